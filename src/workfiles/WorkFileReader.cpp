@@ -4,7 +4,9 @@
 #include "workfiles/RomRecordFields.h"
 #include "workfiles/WorkFileLayout.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -26,10 +28,8 @@ bool readRomRecord(const char* record, MikroCodeWort& w) {
     std::size_t pos = 0;
     bool sound = true;
     forEachRecordField(w, [&](auto& field, bool isBitField) {
-        for (std::size_t i = 0; i < field.size(); ++i) {
-            field[i] = record[pos + i];
-            if (isBitField && !isBinaryDigit(field[i])) sound = false;
-        }
+        std::memcpy(field.data(), record + pos, field.size());
+        if (isBitField) sound = sound && std::all_of(field.data(), field.data() + field.size(), isBinaryDigit);
         pos += field.size();
     });
     return sound && isAddressText(w.Adresse);

@@ -16,9 +16,13 @@ MikroCodeWort freshMicrocodeWord(std::size_t address) {
 }
 
 std::unique_ptr<RomImage> freshRomImage() {
-    auto rom = std::make_unique<RomImage>();
-    for (std::size_t k = 0; k < rom->words.size(); ++k) rom->words[k] = freshMicrocodeWord(k);
-    return rom;
+    // Built once: readers start from it for every file.
+    static const std::unique_ptr<const RomImage> fresh = [] {
+        auto rom = std::make_unique<RomImage>();
+        for (std::size_t k = 0; k < rom->words.size(); ++k) rom->words[k] = freshMicrocodeWord(k);
+        return rom;
+    }();
+    return std::make_unique<RomImage>(*fresh);
 }
 
 std::unique_ptr<RamImage> freshRamImage() {
