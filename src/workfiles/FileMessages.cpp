@@ -7,8 +7,14 @@ namespace tw::file_messages {
 
 namespace {
 
-std::string quotedDe(std::string_view file) { return "\xE2\x80\x9E" + std::string(file) + "\xE2\x80\x9C"; }  // „…“
-std::string quotedEn(std::string_view file) { return "\"" + std::string(file) + "\""; }
+std::string quoted(std::string_view open, std::string_view file, std::string_view close) {
+    std::string s;
+    s.reserve(open.size() + file.size() + close.size());
+    s.append(open).append(file).append(close);
+    return s;
+}
+std::string quotedDe(std::string_view file) { return quoted("\xE2\x80\x9E", file, "\xE2\x80\x9C"); }  // „…“
+std::string quotedEn(std::string_view file) { return quoted("\"", file, "\""); }
 std::string num(std::size_t n) { return std::to_string(n); }
 std::string hex3(std::size_t n) {
     char text[8];
