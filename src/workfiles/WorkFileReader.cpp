@@ -119,15 +119,17 @@ RamReadResult parseRamFile(std::string_view bytes, std::string_view fileLabel) {
 
 FileBytes readFileHead(const std::string& path, std::size_t maxBytes) {
     FileBytes out;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);  // a FIFO must not hang the window
     if (fd < 0) {
         out.error = errno == ENOENT ? file_messages::doesNotExist(path) : file_messages::cannotRead(path, errno);
         return out;
     }
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        const int err = errno;
-        out.error = S_ISDIR(st.st_mode) ? file_messages::isAFolder(path) : file_messages::cannotRead(path, err ? err : EINVAL);
+    const bool statted = ::fstat(fd, &st) == 0;
+    if (!statted || !S_ISREG(st.st_mode)) {
+        out.error = !statted                ? file_messages::cannotRead(path, errno)
+                    : S_ISDIR(st.st_mode) ? file_messages::isAFolder(path)
+                                          : file_messages::cannotRead(path, EINVAL);  // a device or FIFO
         ::close(fd);
         return out;
     }

@@ -63,12 +63,14 @@ bool writeAll(int fd, const char* data, std::size_t size) {
 // exists but cannot be read. `mode` gets its permission bits when it exists.
 bool readTail(const std::string& path, std::size_t offset, std::string& tail, bool& exists, mode_t& mode) {
     exists = false;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);  // a FIFO must not hang the window
     if (fd < 0) return errno == ENOENT;
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        if (errno == 0 || S_ISDIR(st.st_mode)) errno = EISDIR;
+    const bool statted = ::fstat(fd, &st) == 0;
+    if (!statted || !S_ISREG(st.st_mode)) {
+        const int err = !statted ? errno : S_ISDIR(st.st_mode) ? EISDIR : EINVAL;  // only plain files are replaced
         ::close(fd);
+        errno = err;
         return false;
     }
     exists = true;

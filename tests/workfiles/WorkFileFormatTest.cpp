@@ -10,6 +10,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace tw {
 namespace {
@@ -301,12 +302,14 @@ TEST_F(WorkFileFormat, OpenKeepsTheOldWorkUnlessBothFilesAreComplete) {
     writeBytes(dir / "shortram.RAM", ram.substr(0, 1000));
     std::filesystem::create_directory(dir / "folder.RAM");
     writeBytes(dir / "folder.ROM", rom);
+    ASSERT_EQ(::mkfifo((dir / "fifo.RAM").c_str(), 0600), 0);  // would block a plain open
+    writeBytes(dir / "fifo.ROM", rom);
 
     m.MikroROM[0].Mnemonik = "OLD WORK";
     m.DateiName = "old";
     m.DatenGeaendert = 1;
     const MachineState before = m;
-    for (const char* name : {"noram.ROM", "shortrom.ROM", "shortram.ROM", "folder.ROM", "missing.ROM"}) {
+    for (const char* name : {"noram.ROM", "shortrom.ROM", "shortram.ROM", "folder.ROM", "fifo.ROM", "missing.ROM"}) {
         const WorkPair pair = resolveWorkPair(dir / name);
         const LoadedWork loaded = loadWorkPair(pair);
         EXPECT_FALSE(loaded.ok) << name;
@@ -363,6 +366,9 @@ TEST_F(WorkFileFormat, FailedWriteLeavesTheOldFileWholeAndSaysWhy) {
     std::size_t files = 0;
     for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path())) ++files;
     EXPECT_EQ(files, 2u);
+
+    ASSERT_EQ(::mkfifo((dir / "fifo.RAM").c_str(), 0600), 0);
+    EXPECT_FALSE(writeRecordsAtomically(dir / "fifo.RAM", "abc").ok);  // only plain files are replaced
 
     const WriteReport noFolder = writeRecordsAtomically(dir / "no/such/folder/x.ROM", "abc");
     EXPECT_FALSE(noFolder.ok);
