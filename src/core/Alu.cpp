@@ -1,8 +1,12 @@
 #include "core/Alu.h"
 
 #include "core/AluPatterns.h"
+#include "core/BitField.h"
 #include "core/ConditionCodes.h"
+#include "core/NumberText.h"
+#include "core/SingleFloat.h"
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -12,21 +16,16 @@ namespace tw {
 
 namespace {
 
-using alu::floatPatternOf;
-using alu::floatPatternValue;
-using alu::kTwoPow128;
-using alu::patternOf;
-using alu::storedSigned;
 using alu::storedUnsigned;
 using alu::topBitIndex;
 
+constexpr double kTwoPow128 = kSingleOverflow;
+
+double storedSigned(std::uint32_t p) { return signedValueOf(p); }
+double floatValueOf(double reg) { return floatPatternToValue(patternOf(reg)); }
+
 constexpr double kInt32Max = 2147483647.0;
 constexpr double kInt32Min = -2147483648.0;
-
-double fix(double v) { return std::trunc(v); }
-
-std::uint32_t rotateLeft(std::uint32_t p, int n) { return std::rotl(p, n); }
-std::uint32_t rotateRight(std::uint32_t p, int n) { return std::rotr(p, n); }
 
 // The mantissa with its hidden bit: 2^23 + the low 23 bits.
 double mantissaWithHiddenBit(double v) { return 8388608.0 + static_cast<double>(patternOf(v) & 0x7FFFFFu); }
@@ -43,7 +42,7 @@ std::uint32_t alignToBit23(std::uint32_t p, int h) {
 double scaleToBit23(double small, std::uint32_t p, int h) {
     if (h == 32) return 0.0;
     if (h <= 23) return small * std::ldexp(1.0, 23 - h);
-    return fix(storedSigned(p) / std::ldexp(1.0, h - 23));
+    return FixDbl(storedSigned(p) / std::ldexp(1.0, h - 23));
 }
 
 double factorial(double n) {
@@ -69,7 +68,7 @@ struct FloatOutcome {
 
 FloatOutcome computed(double r) {
     if (std::isnan(r)) return {0.0, kTwoPow128};  // never reached by the cases below; no NaN leaves here
-    return {r, alu::clampToSingleRange(r)};
+    return {r, ClampToSingle(r)};
 }
 FloatOutcome special(double a, double b) { return {a, b}; }
 
@@ -97,7 +96,7 @@ FloatOutcome root(double y, double e) {
 
 FloatOutcome twoToThe(double n) {
     if (n >= 128) return special(n, kTwoPow128);
-    if (n <= -126) return special(n, alu::kMinNormal);
+    if (n <= -126) return special(n, kSmallestNormalSingle);
     return computed(std::exp2(n));
 }
 
@@ -112,7 +111,7 @@ FloatOutcome floatOperation(int code, double fY, double fX) {
     case 102: return computed(std::fabs(fY));
     case 103: return computed(fY > 0 ? 1.0 : (fY < 0 ? -1.0 : 0.0));
     case 104: {
-        const double n = fix(fY);
+        const double n = FixDbl(fY);
         if (n >= 35 || n < 0) return special(n, kTwoPow128);
         return computed(factorial(n));
     }
@@ -122,10 +121,10 @@ FloatOutcome floatOperation(int code, double fY, double fX) {
         return special(fY, kTwoPow128);
     case 107:
         if (fY >= 128) return special(fY, kTwoPow128);
-        if (fY <= -126) return special(fY, alu::kMinNormal);
+        if (fY <= -126) return special(fY, kSmallestNormalSingle);
         return computed(std::exp2(fY));
     case 108:
-        if (fY <= -87.33654474 || fY >= 88.722839) return special(fY, fY > 0 ? kTwoPow128 : alu::kMinNormal);
+        if (fY <= -87.33654474 || fY >= 88.722839) return special(fY, fY > 0 ? kTwoPow128 : kSmallestNormalSingle);
         return computed(std::exp(fY));
     case 109:
         if (fY > 0) return computed(std::log(fY));
@@ -150,14 +149,14 @@ FloatOutcome floatOperation(int code, double fY, double fX) {
     case 121: return computed(1.0);
     case 122: return computed(std::numbers::ln2);
     case 123: return computed(std::numbers::ln10);
-    case 124: return twoToThe(fix(fX));
+    case 124: return twoToThe(FixDbl(fX));
     case 125: {
-        const double n = fix(fX);
+        const double n = FixDbl(fX);
         if (n >= 35 || n < 0) return special(0.0, kTwoPow128);
         return computed(factorial(n));
     }
     case 126: {
-        const double n = fix(fX);
+        const double n = FixDbl(fX);
         if (n >= 121 || n < 0) return special(0.0, kTwoPow128);
         return computed(doubleFactorial(n));
     }
@@ -205,13 +204,13 @@ void shiftOrRotate(int code, AluRegisters& r) {
     {
         const bool left = code == 17;
         if (mode == 0) {
-            const std::uint32_t p = left ? rotateLeft(y, n & 31) : rotateRight(y, n & 31);
+            const std::uint32_t p = left ? std::rotl(y, n & 31) : std::rotr(y, n & 31);
             z = y1 = storedSigned(p);
         } else if (mode == 0x40u) {
             const int first = (n + 31) % 32;  // (n - 1) mod 32; a count of 0 rotates by 31 then 1: no change
-            const std::uint32_t inter = left ? rotateLeft(y, first) : rotateRight(y, first);
+            const std::uint32_t inter = left ? std::rotl(y, first) : std::rotr(y, first);
             y1 = storedSigned(inter);
-            z = storedSigned(left ? rotateLeft(inter, 1) : rotateRight(inter, 1));
+            z = storedSigned(left ? std::rotl(inter, 1) : std::rotr(inter, 1));
         } else {
             // Through the overflow flag: a 33-bit string rotated by n mod 33.
             constexpr std::uint64_t mask33 = (std::uint64_t{1} << 33) - 1;
@@ -240,64 +239,19 @@ void shiftOrRotate(int code, AluRegisters& r) {
     r.ALUCCReg = SetCCFlags(code, z, y1, static_cast<double>(c), r.ALUCCReg);
 }
 
-// Bit-field operations on Y at the position and count that X packs as (count - 1 | position).
-double bitField(int code, double x, double yValue) {
+// Bit-field operations on Y at the position and count that X packs as
+// (count - 1 | position): both 16-bit fields, taken in 32-bit arithmetic.
+double bitField(int code, double x, double y) {
     const std::uint32_t px = patternOf(x);
-    const int position = static_cast<int>(px & 0xFFFFu) % 32;
+    const std::uint32_t position = px & 0xFFFFu;
     const std::uint32_t count = (px >> 16) + 1;  // 1 to 65536
-    const std::uint32_t y = patternOf(yValue);
-    if (code == 33) {
-        // The field wraps from bit 31 to bit 0 and moves down to bit 0.
-        const int width = static_cast<int>(count % 32);
-        if (width == 0) return 0.0;
-        const std::uint32_t field = rotateRight(y, position) & ((1u << width) - 1u);
-        return storedSigned(field);
-    }
-    // Clear, set and invert stop at bit 31.
-    const int width = static_cast<int>(count > static_cast<std::uint32_t>(32 - position) ? 32 - position : count);
-    const std::uint32_t mask = (width == 32 ? 0xFFFFFFFFu : (1u << width) - 1u) << position;
+    const std::uint32_t p = patternOf(y);
     switch (code) {
-    case 30: return storedSigned(y & ~mask);
-    case 31: return storedSigned(y | mask);
-    default: return storedSigned(y ^ mask);
+    case 30: return storedSigned(clearBitField(p, position, count));
+    case 31: return storedSigned(setBitField(p, position, count));
+    case 32: return storedSigned(invertBitField(p, position, count));
+    default: return storedSigned(getBitField(p, position, count));
     }
-}
-
-std::uint32_t exchangeFields(std::uint32_t p, int position, std::uint32_t fieldMask) {
-    if (position == 0) return p;
-    const std::uint32_t low = p & fieldMask;
-    const std::uint32_t high = (p >> position) & fieldMask;
-    return (p & ~(fieldMask | fieldMask << position)) | low << position | high;
-}
-
-std::uint32_t decimalDigits(std::uint32_t value, int digits) {
-    std::uint32_t out = 0;
-    for (int i = 0; i < digits; ++i) {
-        out |= (value % 10u) << (4 * i);
-        value /= 10u;
-    }
-    return out;
-}
-
-std::uint32_t intToBcd(std::uint32_t p, int mode) {
-    switch (mode) {
-    case 0: {
-        std::uint32_t out = 0;
-        for (int nibble = 0; nibble < 4; ++nibble)
-            out |= decimalDigits((p >> (4 * nibble)) & 0xFu, 2) << (8 * nibble);
-        return out;
-    }
-    case 1: return decimalDigits((p >> 8) & 0xFFu, 4) << 16 | decimalDigits(p & 0xFFu, 4);
-    case 2: return decimalDigits(p & 0xFFFFu, 8);
-    default: return 0;
-    }
-}
-
-// Nibbles above 9 count with their full value.
-double bcdToInt(std::uint32_t p) {
-    double sum = 0;
-    for (int i = 7; i >= 0; --i) sum = sum * 10 + static_cast<double>((p >> (4 * i)) & 0xFu);
-    return sum;
 }
 
 double bitOperation(int code, std::uint32_t y, std::uint32_t x) {
@@ -355,7 +309,7 @@ AluRegisters executeAlu(int code, const AluRegisters& in, RandomSource& rng) {
     case 15:
     case 16:
         if (r.X != 0) {
-            const double q = fix(r.Y / r.X);
+            const double q = FixDbl(r.Y / r.X);
             r.Z = code == 15 ? q : r.Y - r.X * q;
         } else {
             r.Z = r.Y > 0 ? kInt32Max : kInt32Min;
@@ -371,12 +325,12 @@ AluRegisters executeAlu(int code, const AluRegisters& in, RandomSource& rng) {
     case 25: r.Z = bitOperation(code, patternOf(r.Y), patternOf(r.X)); flags(); break;
     case 27: r.Z = reduce36(r.Y) - reduce36(r.X); flags(); break;
     case 28:  // the value of X, not its pattern, decides whether to swap
-        if (r.X != 0) r.Z = storedSigned(exchangeFields(patternOf(r.Y), static_cast<int>(patternOf(r.X) & 31u), 1u));
+        if (r.X != 0) r.Z = storedSigned(swapBitField(patternOf(r.Y), patternOf(r.X) & 31u, 1));
         flags();
         break;
     case 29:
         if (r.X != 0)
-            r.Z = storedSigned(exchangeFields(patternOf(r.Y), 8 * static_cast<int>(patternOf(r.X) & 3u), 0xFFu));
+            r.Z = storedSigned(swapBitField(patternOf(r.Y), 8 * (patternOf(r.X) & 3u), 8));
         flags();
         break;
     case 30:
@@ -424,8 +378,8 @@ AluRegisters executeAlu(int code, const AluRegisters& in, RandomSource& rng) {
     case 63: r.ALUCCReg = r.CCReg; r.Z = r.CCReg; break;
     case kAluIrqEnter:
     case kAluIrqExit: break;
-    case 66: r.Z = storedSigned(intToBcd(patternOf(r.Y), static_cast<int>(patternOf(r.X) & 3u))); flags(); break;
-    case 67: r.Z = bcdToInt(patternOf(r.Y)); flags(); break;
+    case 66: r.Z = storedSigned(patternToBCD(patternOf(r.Y), static_cast<int>(patternOf(r.X) & 3u))); flags(); break;
+    case 67: r.Z = storedSigned(bcdToPattern(patternOf(r.Y))); flags(); break;
     case 68:
     case 71: {
         const double v = code == 71 && r.Y < 0 ? -r.Y : r.Y;
@@ -468,7 +422,7 @@ AluRegisters executeAlu(int code, const AluRegisters& in, RandomSource& rng) {
                              (patternOf(r.Y) & 0x7FFFFFu));
         flags();
         break;
-    case 76: r.Z = storedSigned(floatPatternOf(r.Y)); flags(); break;
+    case 76: r.Z = storedSigned(valueToFloatPattern(r.Y)); flags(); break;
     case 77: r.Z = storedUnsigned(patternOf(r.Y) >> 23); flags(); break;
     case 78: r.Z = mantissaWithHiddenBit(r.Y); flags(); break;
     case 79: r.Z = static_cast<double>((patternOf(r.X) >> 7) & 1u); flags(); break;
@@ -496,8 +450,8 @@ AluRegisters executeAlu(int code, const AluRegisters& in, RandomSource& rng) {
     }
     case 83: r.Z = mantissaWithHiddenBit(r.Y) + mantissaWithHiddenBit(r.X); flags(); break;
     case 84: r.Z = mantissaWithHiddenBit(r.Y) - mantissaWithHiddenBit(r.X); flags(); break;
-    case 85: r.Z = fix(mantissaWithHiddenBit(r.Y) * mantissaWithHiddenBit(r.X) / 8388608.0); flags(); break;
-    case 86: r.Z = fix(8388608.0 * mantissaWithHiddenBit(r.Y) / mantissaWithHiddenBit(r.X)); flags(); break;
+    case 85: r.Z = FixDbl(mantissaWithHiddenBit(r.Y) * mantissaWithHiddenBit(r.X) / 8388608.0); flags(); break;
+    case 86: r.Z = FixDbl(8388608.0 * mantissaWithHiddenBit(r.Y) / mantissaWithHiddenBit(r.X)); flags(); break;
     case 87: {
         const std::uint32_t p = patternOf(r.Y);
         const int h = topBitIndex(p);
@@ -520,17 +474,17 @@ AluRegisters executeAlu(int code, const AluRegisters& in, RandomSource& rng) {
         break;
     case 92:
     case 93: {
-        const double fY = floatPatternValue(patternOf(r.Y));
-        const double fX = floatPatternValue(patternOf(r.X));
+        const double fY = floatValueOf(r.Y);
+        const double fX = floatValueOf(r.X);
         const double d = code == 92 ? fY - fX : std::fabs(fY) - std::fabs(fX);
-        r.Z = storedUnsigned(floatPatternOf(d));
+        r.Z = storedUnsigned(valueToFloatPattern(d));
         r.ALUCCReg = SetCCFlags(code, d, r.Y, r.X, r.ALUCCReg);
         break;
     }
     case 94:
     case 95: {
-        const double fY = floatPatternValue(patternOf(r.Y));
-        const double fX = floatPatternValue(patternOf(r.X));
+        const double fY = floatValueOf(r.Y);
+        const double fX = floatValueOf(r.X);
         const bool exchange = code == 94 ? std::fabs(fX) > std::fabs(fY) : fX > fY;
         if (exchange) std::swap(r.X, r.Y);
         r.Z = r.Y;
@@ -538,10 +492,9 @@ AluRegisters executeAlu(int code, const AluRegisters& in, RandomSource& rng) {
         break;
     }
     case 96: r.Z = storedSigned(patternOf(r.Y) ^ 0x80000000u); flags(); break;
-    case 97: r.Z = fix(floatPatternValue(patternOf(r.Y))); flags(); break;
+    case 97: r.Z = FixDbl(floatValueOf(r.Y)); flags(); break;
     case 127: {
-        const double u = rng.next();
-        r.X = fix(4294967295.0 * u * u);
+        r.X = randomRegisterValue(rng);
         r.Z = r.X;
         flags();
         break;
@@ -553,8 +506,8 @@ AluRegisters executeAlu(int code, const AluRegisters& in, RandomSource& rng) {
             flags();
         } else if (code >= 98 && code <= 126) {
             const FloatOutcome f =
-                floatOperation(code, floatPatternValue(patternOf(r.Y)), floatPatternValue(patternOf(r.X)));
-            r.Z = storedSigned(floatPatternOf(f.limited));
+                floatOperation(code, floatValueOf(r.Y), floatValueOf(r.X));
+            r.Z = storedSigned(valueToFloatPattern(f.limited));
             if (code >= 117) r.X = r.Z;
             r.ALUCCReg = SetCCFlags(code, f.exact, f.limited, r.X, r.ALUCCReg);
         }

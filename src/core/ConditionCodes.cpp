@@ -1,6 +1,7 @@
 #include "core/ConditionCodes.h"
 
-#include "core/AluPatterns.h"
+#include "core/NumberText.h"
+#include "core/SingleFloat.h"
 
 #include <cmath>
 
@@ -21,7 +22,7 @@ int zeroOrNonZero(double z) { return z == 0 ? kFlagZero : kFlagPositive | kFlagN
 int overflowIf(bool condition) { return condition ? kFlagOverflow : 0; }
 
 // (x rounded half to even) And C0H: the shift mode of the count byte.
-bool shiftModeSet(double x) { return (alu::patternOf(std::nearbyint(x)) & 0xC0u) != 0; }
+bool shiftModeSet(double x) { return (patternOf(std::nearbyint(x)) & 0xC0u) != 0; }
 
 bool roundsToOdd(double y) {
     const double r = std::nearbyint(y);
@@ -56,7 +57,7 @@ int SetCCFlags(int code, double z, double y, double x, int currentFlags) {
     if (code >= 98 && code <= 126) {
         // z is the exact result, y the result limited to the single range.
         const bool underflow = z != 0 && y == 0;
-        const bool overflow = std::fabs(y) == alu::kTwoPow128 && std::fabs(z) != alu::kTwoPow128;
+        const bool overflow = std::fabs(y) == kSingleOverflow && std::fabs(z) != kSingleOverflow;
         return base(z) | overflowIf(underflow || overflow);
     }
     // 4, 5, 27, 58, 59, 71, 72, 74 to 97 and 127
