@@ -94,6 +94,7 @@ FloatOutcome root(double y, double e) {
     return power(y, 1.0 / e);
 }
 
+// The underflow side keeps the smallest normal as its result, as stored programs expect.
 FloatOutcome twoToThe(double n) {
     if (n >= 128) return special(n, kTwoPow128);
     if (n <= -126) return special(n, kSmallestNormalSingle);
@@ -119,10 +120,7 @@ FloatOutcome floatOperation(int code, double fY, double fX) {
     case 106:
         if (fY >= 0) return computed(std::sqrt(fY));
         return special(fY, kTwoPow128);
-    case 107:
-        if (fY >= 128) return special(fY, kTwoPow128);
-        if (fY <= -126) return special(fY, kSmallestNormalSingle);
-        return computed(std::exp2(fY));
+    case 107: return twoToThe(fY);
     case 108:
         if (fY <= -87.33654474 || fY >= 88.722839) return special(fY, fY > 0 ? kTwoPow128 : kSmallestNormalSingle);
         return computed(std::exp(fY));
