@@ -263,14 +263,10 @@ double bitOperation(int code, std::uint32_t y, std::uint32_t x) {
     }
 }
 
-// The value modulo 2^36 read back as a 36-bit two's-complement number.
+// The value modulo 2^36 read back as a 36-bit two's-complement number (nine hex digits).
 double reduce36(double v) {
-    constexpr double m = 68719476736.0;  // 2^36
-    if (!std::isfinite(v)) return 0.0;
-    double r = std::floor(std::fmod(v, m));
-    if (r < 0) r += m;
-    if (r >= m) r -= m;
-    return r >= m / 2 ? r - m : r;
+    const auto r = static_cast<std::int64_t>(lowBitsOf(v, 36));
+    return static_cast<double>(r >= (std::int64_t{1} << 35) ? r - (std::int64_t{1} << 36) : r);
 }
 
 }  // namespace
