@@ -402,5 +402,19 @@ TEST(Alu, AnyFiniteOperandsGiveFiniteResults) {
     }
 }
 
+// Repeated additions can carry a register past the double range; the ALU must
+// still compute without undefined conversions and keep the flags a 4-bit word.
+TEST(Alu, NonFiniteRegistersAreHandledSafely) {
+    FixedSequenceRandom rng{0.25};
+    const double odd[] = {INFINITY, -INFINITY, NAN, 1.0};
+    for (int code = 0; code < kAluCodes; ++code)
+        for (double x : odd)
+            for (double y : odd) {
+                const AluRegisters out = executeAlu(code, {x, y, NAN, 0b0101, 3}, rng);
+                EXPECT_GE(out.ALUCCReg, 0) << "code " << code;
+                EXPECT_LE(out.ALUCCReg, 15) << "code " << code;
+            }
+}
+
 }  // namespace
 }  // namespace tw
