@@ -144,7 +144,7 @@ bool AboutBox::eventFilter(QObject* watched, QEvent* event) {
 
 void AboutBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    paintShellBackdrop(painter, QRectF(rect()));
+    paintShellBackdrop(painter, QRectF(rect()), 0.52);  // the right side holds the texts
     painter.setPen(QColor(0x80, 0x80, 0x80));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }

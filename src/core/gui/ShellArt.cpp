@@ -51,7 +51,7 @@ void paintProgramIcon(QPainter& painter, const QRectF& area) {
     painter.restore();
 }
 
-void paintShellBackdrop(QPainter& painter, const QRectF& area) {
+void paintShellBackdrop(QPainter& painter, const QRectF& area, double pathShare) {
     painter.save();
     QLinearGradient sky(area.topLeft(), area.bottomLeft());
     sky.setColorAt(0, QColor(0xF4, 0xF7, 0xFB));
@@ -60,13 +60,21 @@ void paintShellBackdrop(QPainter& painter, const QRectF& area) {
 
     // A faint data path: three buses and register boxes along them.
     painter.setRenderHint(QPainter::Antialiasing);
-    const double w = area.width();
+    const double w = area.width() * pathShare;
     const double h = area.height();
     const QColor line(0x9D, 0xB4, 0xD2);
-    painter.setPen(QPen(line, 3));
+    QFont font = painter.font();
+    font.setPixelSize(qMax(8, static_cast<int>(h * 0.03)));
+    font.setBold(true);
+    painter.setFont(font);
+    static const char* const kBus[3] = {"X", "Y", "Z"};
     for (int i = 0; i < 3; ++i) {
         const double y = area.top() + h * (0.42 + i * 0.13);
+        painter.setPen(QPen(line, 3));
         painter.drawLine(QPointF(area.left() + w * 0.06, y), QPointF(area.left() + w * 0.94, y));
+        painter.setPen(line.darker(115));
+        painter.drawText(QRectF(area.left() + w * 0.945, y - h * 0.03, w * 0.05, h * 0.06), Qt::AlignCenter,
+                         QString::fromLatin1(kBus[i]));
     }
     painter.setPen(QPen(line, 2));
     painter.setBrush(QColor(0xEA, 0xF0, 0xF8));
@@ -75,11 +83,14 @@ void paintShellBackdrop(QPainter& painter, const QRectF& area) {
         const QRectF reg(x, area.top() + h * 0.3, w * 0.07, h * 0.07);
         painter.drawLine(QPointF(reg.center().x(), reg.bottom()), QPointF(reg.center().x(), area.top() + h * (0.42 + (i % 3) * 0.13)));
         painter.drawRoundedRect(reg, 3, 3);
+        painter.setPen(line.darker(115));
+        painter.drawText(reg, Qt::AlignCenter, QStringLiteral("R%1").arg(i));
+        painter.setPen(QPen(line, 2));
     }
     // A band under the build line.
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0x2E, 0x4A, 0x7A));
-    painter.drawRect(QRectF(area.left(), area.bottom() - h * 0.075, w, h * 0.075));
+    painter.drawRect(QRectF(area.left(), area.bottom() - h * 0.075, area.width(), h * 0.075));
     painter.restore();
 }
 

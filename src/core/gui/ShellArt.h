@@ -8,6 +8,7 @@ class QRectF;
 namespace tw {
 
 void paintProgramIcon(QPainter& painter, const QRectF& area);
-void paintShellBackdrop(QPainter& painter, const QRectF& area);
+// pathShare: the part of the width, from the left, that the data path takes.
+void paintShellBackdrop(QPainter& painter, const QRectF& area, double pathShare = 1.0);
 
 }  // namespace tw
