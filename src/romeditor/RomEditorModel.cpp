@@ -1,3 +1,4 @@
+#include "core/NumberText.h"
 #include "romeditor/RomEditorModel.h"
 
 #include "core/MachineState.h"
@@ -55,7 +56,7 @@ void resetWordContent(MikroCodeWort& w) {
     copyContent(blank, w);
 }
 
-std::string resetMnemonic(int segment) { return "Opcode " + hexDigits(segment, 2) + "H"; }
+std::string resetMnemonic(int segment) { return "Opcode " + IntToBaseStr(segment, 16, 2) + "H"; }
 
 RomEditorModel::RomEditorModel(InstructionOverviewModel& overview)
     : overview_(overview), wordLines_(kRomWords), opcodeLines_(kSegments) {}

@@ -1,3 +1,4 @@
+#include "core/NumberText.h"
 #include "romeditor/RomEditorTexts.h"
 
 #include "romeditor/WordText.h"
@@ -173,28 +174,28 @@ std::vector<std::string_view> romEditorCaptionedControls() { return namesOf(kEdi
 std::vector<std::string_view> romEditorToolTipControls() { return namesOf(kEditorToolTips); }
 
 std::string resetButtonCaption(int address, int sprache) {
-    const std::string a = hexDigits(address, 3);
+    const std::string a = IntToBaseStr(address, 16, 3);
     return english(sprache) ? "&Reset Microcode " + a + "H" : "Mikrocode " + a + "H &zurücksetzen";
 }
 
 MessageText resetQuestion(int address, int sprache) {
-    const std::string a = hexDigits(address, 3) + "H";
+    const std::string a = IntToBaseStr(address, 16, 3) + "H";
     if (english(sprache))
         return {"Reset Microcode Instruction", "Do you really want to reset the microcode instruction " + a + "?"};
     return {"Mikrocodebefehl zurücksetzen", "Möchten Sie den Mikrocodebefehl " + a + " wirklich zurücksetzen?"};
 }
 
 MessageText moveQuestion(int source, int target, int sprache) {
-    const std::string s = hexDigits(source, 3);
-    const std::string t = hexDigits(target, 3);
+    const std::string s = IntToBaseStr(source, 16, 3);
+    const std::string t = IntToBaseStr(target, 16, 3);
     if (english(sprache))
         return {"Mouse Action Moving", "Do you want to move the microcode from " + s + "H to " + t + "H ?"};
     return {"Mausaktion Verschieben", "Soll der Mikrocode von " + s + "H nach " + t + "H verschoben werden?"};
 }
 
 MessageText copyQuestion(int source, int target, int sprache) {
-    const std::string s = hexDigits(source, 3);
-    const std::string t = hexDigits(target, 3);
+    const std::string s = IntToBaseStr(source, 16, 3);
+    const std::string t = IntToBaseStr(target, 16, 3);
     if (english(sprache))
         return {"Mouse Action Copying", "Do you want to copy the microcode from " + s + "H to " + t + "H ?"};
     return {"Mausaktion Kopieren", "Soll der Mikrocode von " + s + "H nach " + t + "H kopiert werden?"};

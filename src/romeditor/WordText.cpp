@@ -1,22 +1,12 @@
 #include "romeditor/WordText.h"
 
+#include "core/NumberText.h"
 #include "romeditor/FieldCodes.h"
 #include "romeditor/RemarkText.h"
 
 #include <array>
 
 namespace tw {
-
-std::string hexDigits(int value, int width) {
-    static constexpr char kDigits[] = "0123456789ABCDEF";
-    std::string out(static_cast<std::size_t>(width), '0');
-    unsigned v = static_cast<unsigned>(value);
-    for (int i = width - 1; i >= 0; --i) {
-        out[static_cast<std::size_t>(i)] = kDigits[v & 0xFu];
-        v >>= 4;
-    }
-    return out;
-}
 
 std::string wordTableLine(const MikroCodeWort& w) {
     std::string line;
@@ -39,7 +29,7 @@ std::string wordTableLine(const MikroCodeWort& w) {
 }
 
 std::string opcodeLine(int segment, const MikroCodeWort& firstWord) {
-    std::string line = hexDigits(segment, 2);
+    std::string line = IntToBaseStr(segment, 16, 2);
     line.append("H: ");
     line.append(firstWord.Mnemonik.view());
     return line;

@@ -14,9 +14,6 @@ namespace tw {
 inline constexpr std::size_t kWordLineChars = 84;
 inline constexpr std::size_t kOpcodeLineChars = 25;
 
-// Two upper-case hexadecimal digits, or three: the segment and word numbers shown.
-std::string hexDigits(int value, int width);
-
 // The 84-character line of a word, its fields as stored.
 std::string wordTableLine(const MikroCodeWort& w);
 

@@ -1,6 +1,7 @@
 #pragma once
 // A blank machine as the main window's start leaves it: every word blank with its
 // own address and its segment's "OpCode SSH" mnemonic, the ALU names built.
+#include "core/NumberText.h"
 #include "core/AluTexts.h"
 #include "core/MachineState.h"
 #include "romeditor/WordText.h"
@@ -13,8 +14,8 @@ inline void fillBlankRom() {
     auto& rom = machine().MikroROM;
     for (int i = 0; i < static_cast<int>(kRomWords); ++i) {
         MikroCodeWort w = blankMicrocodeWord();
-        w.Adresse = hexDigits(i, 3) + "H";
-        w.Mnemonik = "OpCode " + hexDigits(i / 4, 2) + "H";
+        w.Adresse = IntToBaseStr(i, 16, 3) + "H";
+        w.Mnemonik = "OpCode " + IntToBaseStr(i / 4, 16, 2) + "H";
         rom[static_cast<std::size_t>(i)] = w;
     }
 }

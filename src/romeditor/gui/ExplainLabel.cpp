@@ -9,7 +9,7 @@ namespace tw {
 namespace {
 void paintBackground(QLabel* label, std::uint32_t colour) {
     QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, specColour(colour));
+    palette.setColor(QPalette::Window, tableColour(colour));
     palette.setColor(QPalette::WindowText, Qt::black);
     label->setPalette(palette);
     label->setAutoFillBackground(true);

@@ -7,7 +7,7 @@ namespace tw {
 class ExplainLabel : public QLabel {
     Q_OBJECT
 public:
-    ExplainLabel(const QString& name, std::uint32_t specColour, QWidget* parent);
+    ExplainLabel(const QString& name, std::uint32_t tableColour, QWidget* parent);
 
 signals:
     void clicked(const QString& name);
@@ -17,6 +17,6 @@ protected:
 };
 
 // A plain coloured label (legend, heading) that does not react.
-QLabel* colouredLabel(const QString& name, std::uint32_t specColour, QWidget* parent);
+QLabel* colouredLabel(const QString& name, std::uint32_t tableColour, QWidget* parent);
 
 }  // namespace tw

@@ -12,7 +12,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QTimer>
 
@@ -87,7 +86,7 @@ InstructionOverviewWindow::InstructionOverviewWindow() : QWidget(nullptr), model
     model_.setListener(this);
     MaschinenCodeBeschriftungaendern();
     Load_MaschinenCodeToolTipps();
-    if (QScreen* screen = QGuiApplication::primaryScreen()) move(screen->availableGeometry().center() - rect().center());
+    CenterForm(this);
     QApplication::restoreOverrideCursor();
     MaschinencodeEditorRefresh();
 }

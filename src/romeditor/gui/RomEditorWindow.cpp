@@ -1,3 +1,4 @@
+#include "core/NumberText.h"
 #include "romeditor/gui/RomEditorWindow.h"
 
 #include "core/MachineState.h"
@@ -20,7 +21,6 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSignalBlocker>
@@ -153,7 +153,7 @@ RomEditorWindow::RomEditorWindow() : QWidget(nullptr), model_(instructionOvervie
     QApplication::setOverrideCursor(Qt::WaitCursor);
     ROMEditorRefresh();
     QApplication::restoreOverrideCursor();
-    if (QScreen* screen = QGuiApplication::primaryScreen()) move(screen->availableGeometry().center() - rect().center());
+    CenterForm(this);
 }
 
 RomEditorWindow::~RomEditorWindow() { model_.setListener(nullptr); }
@@ -423,7 +423,7 @@ void RomEditorWindow::fieldsShown() { showFields(); }
 
 void RomEditorWindow::showFields() {
     const RomEditorFields& f = model_.fields();
-    address_->setText(QString::fromStdString(hexDigits(f.address, 3) + "H"));
+    address_->setText(QString::fromStdString(IntToBaseStr(f.address, 16, 3) + "H"));
     for (int l = 0; l < kFieldListCount; ++l) {
         QComboBox* combo = lists_[static_cast<std::size_t>(l)];
         const auto& index = f.lists[static_cast<std::size_t>(l)];

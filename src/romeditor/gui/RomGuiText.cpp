@@ -1,19 +1,12 @@
 #include "romeditor/gui/RomGuiText.h"
 
+#include "workfiles/Windows1252.h"
+
 namespace tw {
 
-// Until the work files' Windows-1252 table is linked in, bytes 80H to FFH are
-// read as Latin-1 and characters outside it become "?".
-QString fromMachineText(std::string_view bytes) {
-    return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
+QString fromMachineText(std::string_view bytes) { return QString::fromStdString(cp1252ToUtf8(bytes)); }
 
-std::string toMachineText(const QString& text) {
-    std::string out;
-    out.reserve(static_cast<std::size_t>(text.size()));
-    for (QChar c : text) out += c.unicode() < 256 ? static_cast<char>(c.unicode()) : '?';
-    return out;
-}
+std::string toMachineText(const QString& text) { return utf8ToCp1252(text.toStdString()); }
 
 QString remarkForBox(std::string_view crLfBytes) {
     QString text = fromMachineText(crLfBytes);

@@ -1,10 +1,10 @@
 #pragma once
 // Text and geometry helpers of the ROM windows: the machine's one-byte texts
-// shown as QString, spec colours as QColor, twips as pixels.
+// shown as QString, table colours as QColor, twips as pixels.
 #include "core/SpecColour.h"
+#include "core/gui/WindowHelpers.h"
 
 #include <QColor>
-#include <QRect>
 #include <QString>
 
 #include <string>
@@ -20,14 +20,12 @@ std::string toMachineText(const QString& text);
 QString remarkForBox(std::string_view crLfBytes);
 std::string remarkFromBox(const QString& text);
 
-inline QColor specColour(std::uint32_t blueGreenRed) {
+inline QColor tableColour(std::uint32_t blueGreenRed) {
     const Rgb rgb = fromSpecColour(blueGreenRed);
     return QColor(static_cast<int>((rgb >> 16) & 0xFF), static_cast<int>((rgb >> 8) & 0xFF), static_cast<int>(rgb & 0xFF));
 }
 
-// 15 twips to the pixel at 96 dpi.
-inline constexpr int kTwipsPerPixel = 15;
+// Twips to whole pixels, rounded (the segment maps draw and hit-test with it).
 inline int px(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
-inline QRect twipsRect(int left, int top, int width, int height) { return {px(left), px(top), px(width), px(height)}; }
 
 }  // namespace tw

@@ -4,6 +4,8 @@
 #include "romeditor/gui/InstructionOverviewWindow.h"
 #include "romeditor/gui/RomEditorWindow.h"
 
+#include "core/gui/HelpWindow.h"
+
 #include <QPointer>
 
 namespace tw {
@@ -57,6 +59,6 @@ RomTracking& romTracking() {
 
 void attachRomTracking() { addObserver(&romTracking()); }
 
-void showRomWindowHelp(std::string_view) {}
+void showRomWindowHelp(std::string_view topic) { ShowHelpTopic(topic); }
 
 }  // namespace tw

@@ -1,48 +1,50 @@
 #include "romeditor/gui/WorkRomSaveTarget.h"
 
 #include "core/MachineState.h"
-
-#include <cstdio>
-#include <fstream>
+#include "workfiles/WorkFileLayout.h"
+#include "workfiles/WorkFileReader.h"
+#include "workfiles/WorkFileWriter.h"
+#include "workfiles/WorkPair.h"
+#include "workfiles/WorkSaving.h"
+#include "workfiles/gui/QtWorkFileUi.h"
 
 namespace tw {
 
 namespace {
 
-// Writes the records to a temporary file beside the .ROM and renames it over
-// the old one, so a failed write leaves the old file whole.
-class FallbackRomTarget : public RomSaveTarget {
+class WorkPairRomTarget : public RomSaveTarget {
 public:
-    bool workFileChosen() override { return !machine().DateiName.empty() && machine().DateiName != "Quimbrel"; }
-    bool writeRom(std::string& reason) override {
-        const std::string path = machine().DateiName + ".ROM";
-        const std::string temp = path + ".tmp";
-        {
-            std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-            for (const MikroCodeWort& w : machine().MikroROM)
-                out.write(reinterpret_cast<const char*>(&w), static_cast<std::streamsize>(sizeof w));
-            out.flush();
-            if (!out) {
-                reason = "cannot write " + temp;
-                std::remove(temp.c_str());
-                return false;
-            }
-        }
-        if (std::rename(temp.c_str(), path.c_str()) != 0) {
-            reason = "cannot replace " + path;
-            std::remove(temp.c_str());
-            return false;
-        }
-        return true;
-    }
-    bool saveWorkAs() override { return false; }
-    bool ramSideUnsaved() override { return true; }
-};
+    explicit WorkPairRomTarget(QWidget* parent) : parent_(parent) {}
 
-static_assert(sizeof(MikroCodeWort) == kMicrocodeWordChars);
+    bool workFileChosen() override { return isWorkFileChosen(machine()); }
+
+    bool writeRom(std::string& reason) override {
+        const WriteReport report = saveRomOfWork(machine());
+        if (!report.ok) reason = report.error.in(machine().Sprache);
+        return report.ok;
+    }
+
+    bool saveWorkAs() override {
+        if (WorkFileUi* ui = workFileUi()) return tw::saveWorkAs(machine(), *ui);
+        QtWorkFileUi ui(parent_);
+        return tw::saveWorkAs(machine(), ui);
+    }
+
+    // The .RAM file holds what the machine holds when its records equal the
+    // machine's RAM, device memories and I2C registers.
+    bool ramSideUnsaved() override {
+        const MachineState& m = machine();
+        const FileBytes file = readFileHead(currentWorkPair(m).ramPath, kRamFileBytes);
+        if (!file.ok) return true;
+        return file.bytes != serialiseRam(m.ExtRAM, m.IODevRAM, m.I2CRegs);
+    }
+
+private:
+    QWidget* parent_;
+};
 
 }  // namespace
 
-std::unique_ptr<RomSaveTarget> workRomSaveTarget(QWidget*) { return std::make_unique<FallbackRomTarget>(); }
+std::unique_ptr<RomSaveTarget> workRomSaveTarget(QWidget* parent) { return std::make_unique<WorkPairRomTarget>(parent); }
 
 }  // namespace tw
