@@ -10,6 +10,8 @@ EventListWidget::EventListWidget(QWidget* parent) : QListWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Lines keep their trailing blanks; nothing is cut off with an ellipsis.
+    setTextElideMode(Qt::ElideNone);
 }
 
 int EventListWidget::shiftState(Qt::KeyboardModifiers modifiers) {

@@ -1,3 +1,4 @@
+#include "core/gui/WindowHelpers.h"
 #include "romeditor/gui/InstructionOverviewWindow.h"
 
 #include "core/MachineState.h"
@@ -30,7 +31,7 @@ InstructionOverviewWindow::InstructionOverviewWindow() : QWidget(nullptr), model
     mono.setStyleHint(QFont::TypeWriter);
     const QFontMetrics fm(mono);
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    const double scale = std::max(1.0 / kTwipsPerPixel, (25.0 * fm.horizontalAdvance(QLatin1Char('0')) + scrollBar + 12) / 2895.0);
+    const double scale = std::max(1.0 / kTwipsPerPixel, (25.0 * fm.horizontalAdvance(QLatin1Char('0')) + scrollBar + 24) / 2895.0);
     auto L = [scale](int twips) { return static_cast<int>(twips * scale + 0.5); };
     auto R = [&L](int l, int t, int w, int h) { return QRect(L(l), L(t), L(w), L(h)); };
     setFixedSize(L(5535), L(3180));

@@ -1,4 +1,5 @@
 #include "core/NumberText.h"
+#include "core/gui/WindowHelpers.h"
 #include "romeditor/gui/RomEditorWindow.h"
 
 #include "core/MachineState.h"
@@ -54,7 +55,7 @@ QFont buttonFont(double points = 9) {
 class Layout {
 public:
     explicit Layout(const QFontMetrics& mono, int scrollBarWidth) {
-        const double needed = 84.0 * mono.horizontalAdvance(QLatin1Char('0')) + scrollBarWidth + 12.0;
+        const double needed = 84.0 * mono.horizontalAdvance(QLatin1Char('0')) + scrollBarWidth + 24.0;
         scale_ = std::max(1.0 / kTwipsPerPixel, needed / 8505.0);
     }
     int operator()(int twips) const { return static_cast<int>(std::lround(twips * scale_)); }
@@ -121,6 +122,17 @@ QStringList toQStringList(const std::vector<std::string>& lines) {
     out.reserve(static_cast<qsizetype>(lines.size()));
     for (const std::string& line : lines) out.push_back(fromMachineText(line));
     return out;
+}
+
+// The Reset caption on two lines, broken at the blank nearest its middle.
+QString twoLines(const std::string& caption) {
+    QString text = QString::fromUtf8(caption);
+    const qsizetype middle = text.size() / 2;
+    qsizetype best = -1;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (text[i] == QLatin1Char(' ') && (best < 0 || std::abs(i - middle) < std::abs(best - middle))) best = i;
+    if (best >= 0) text[best] = QLatin1Char('\n');
+    return text;
 }
 
 QPixmap dragPointerPixmap() {
@@ -253,9 +265,13 @@ void RomEditorWindow::buildControls() {
     opcodeList_->setObjectName(QStringLiteral("OpCodeTabelle"));
     opcodeList_->setFont(mono);
     opcodeList_->setGeometry(L.rect(4620, 4530, 2445, 1635));
-    colouredLabel(QStringLiteral("BelegtesLabel"), 0x0000FF, this)->setGeometry(L.rect(2910, 6210, 1395, 255));
-    colouredLabel(QStringLiteral("FreiesLabel"), 0x00FF00, this)->setGeometry(L.rect(4290, 6210, 1395, 255));
-    colouredLabel(QStringLiteral("AusgewaehltesLabel"), 0x00FFFF, this)->setGeometry(L.rect(5670, 6210, 1395, 255));
+    const int legendLeft[] = {2910, 4290, 5670};
+    int legend = 0;
+    for (auto [name, colour] : {std::pair{"BelegtesLabel", 0x0000FFu}, {"FreiesLabel", 0x00FF00u}, {"AusgewaehltesLabel", 0x00FFFFu}}) {
+        QLabel* label = colouredLabel(QString::fromLatin1(name), colour, this);
+        label->setFont(buttonFont(7.5));
+        label->setGeometry(L.rect(legendLeft[legend++], 6210, 1395, 255));
+    }
 
     helpButton_ = new QPushButton(this);
     helpButton_->setObjectName(QStringLiteral("HilfeButton"));
@@ -360,7 +376,7 @@ void RomEditorWindow::MikrocodeROMBeschriftungaendern() {
             button->setText(text);
         }
     }
-    if (sprache == 0 || sprache == 1) resetButton_->setText(QString::fromUtf8(resetButtonCaption(model_.fields().address, sprache)));
+    if (sprache == 0 || sprache == 1) resetButton_->setText(twoLines(resetButtonCaption(model_.fields().address, sprache)));
 }
 
 void RomEditorWindow::ROMEditorRefresh() { model_.refresh(); }
@@ -451,7 +467,7 @@ void RomEditorWindow::showFields() {
         settingRemark_ = false;
     }
     const int sprache = machine().Sprache;
-    if (sprache == 0 || sprache == 1) resetButton_->setText(QString::fromUtf8(resetButtonCaption(f.address, sprache)));
+    if (sprache == 0 || sprache == 1) resetButton_->setText(twoLines(resetButtonCaption(f.address, sprache)));
 }
 
 void RomEditorWindow::mapChanged() { map_->update(); }

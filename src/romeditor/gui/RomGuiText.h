@@ -2,7 +2,6 @@
 // Text and geometry helpers of the ROM windows: the machine's one-byte texts
 // shown as QString, table colours as QColor, twips as pixels.
 #include "core/SpecColour.h"
-#include "core/gui/WindowHelpers.h"
 
 #include <QColor>
 #include <QString>
@@ -24,8 +23,5 @@ inline QColor tableColour(std::uint32_t blueGreenRed) {
     const Rgb rgb = fromSpecColour(blueGreenRed);
     return QColor(static_cast<int>((rgb >> 16) & 0xFF), static_cast<int>((rgb >> 8) & 0xFF), static_cast<int>(rgb & 0xFF));
 }
-
-// Twips to whole pixels, rounded (the segment maps draw and hit-test with it).
-inline int px(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
 
 }  // namespace tw

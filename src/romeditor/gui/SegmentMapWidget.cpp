@@ -1,6 +1,5 @@
 #include "romeditor/gui/SegmentMapWidget.h"
 
-#include "romeditor/gui/RomGuiText.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -21,10 +20,10 @@ void SegmentMapWidget::paintEvent(QPaintEvent*) {
         const int col = k % kMapCells;
         const int row = k / kMapCells;
         // Neighbouring cells share their border lines, as the twips grid does.
-        const int x0 = px(col * kMapCellTwips);
-        const int y0 = px(row * kMapCellTwips);
-        const int x1 = px((col + 1) * kMapCellTwips);
-        const int y1 = px((row + 1) * kMapCellTwips);
+        const int x0 = toPixels(col * kMapCellTwips);
+        const int y0 = toPixels(row * kMapCellTwips);
+        const int x1 = toPixels((col + 1) * kMapCellTwips);
+        const int y1 = toPixels((row + 1) * kMapCellTwips);
         const std::uint32_t rgb = cellColour(state);
         painter.fillRect(QRect(QPoint(x0, y0), QPoint(x1, y1)), QColor::fromRgb(rgb));
         painter.setPen(Qt::black);
@@ -34,7 +33,12 @@ void SegmentMapWidget::paintEvent(QPaintEvent*) {
 
 void SegmentMapWidget::mousePressEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
-    emit pressedAt(p.x() * kTwipsPerPixel, p.y() * kTwipsPerPixel);
+    emit pressedAt(toTwips(p.x()), toTwips(p.y()));
 }
+
+// The widget stands for 1695 twips; drawing and hit test use the same factor.
+double SegmentMapWidget::pixelsPerTwip() const { return width() / static_cast<double>(kMapWidgetTwips); }
+int SegmentMapWidget::toPixels(int twips) const { return static_cast<int>(twips * pixelsPerTwip() + 0.5); }
+int SegmentMapWidget::toTwips(int pixels) const { return static_cast<int>(pixels / pixelsPerTwip()); }
 
 }  // namespace tw

@@ -4,9 +4,10 @@
 
 #include <QWidget>
 
-#include <functional>
 
 namespace tw {
+
+inline constexpr int kMapWidgetTwips = 1695;
 
 class SegmentMapWidget : public QWidget {
     Q_OBJECT
@@ -21,6 +22,10 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    double pixelsPerTwip() const;
+    int toPixels(int twips) const;
+    int toTwips(int pixels) const;
+
     const SegmentPicture& picture_;
 };
 
