@@ -89,8 +89,10 @@ constexpr Label generalRegisterLabel(int i) {
 inline constexpr std::uint32_t kColourBusIdle = 0x00C000;        // green
 inline constexpr std::uint32_t kColourControllerIdle = 0x323232; // dark grey
 
-// The colours of the data-path lines, indexed by the line simulation's line index.
+// The colours of the data-path lines, indexed by the line simulation's line
+// index; a colour of kKeepLineColour in a new colouring leaves the line as it is.
 inline constexpr int kMaxDiagramLines = 160;
+inline constexpr std::uint32_t kKeepLineColour = 0xFFFFFFFFu;
 
 // The periphery's bus lines and status labels in the diagram.
 struct PeripheryBusDisplay {
@@ -155,6 +157,9 @@ public:
     std::uint64_t generation() const { return generation_; }
     // Marks everything as changed (after the state was replaced wholesale).
     void touchAll();
+    // Takes over everything `saved` shows, marked as changed; the generation
+    // keeps counting up, so a window that rendered in between repaints.
+    void restoreFrom(const DisplayModel& saved);
 
 private:
     static constexpr int index(Label l) { return static_cast<int>(l); }

@@ -40,7 +40,6 @@ private:
     void phaseHeading(int nextPhase, const char* germanButton, const char* englishButton);
     void showCurrentWordFields();
     void showAluOperation();
-    void refitMdr();
 
     DisplayModel* display_;
     PeripheryHooks* periphery_;

@@ -9,8 +9,4 @@ class PhaseEngine;
 // peripheral buses, interrupt requests, I2C registers and chip outputs cleared.
 void Init_Grundzustand(PhaseEngine& engine);
 
-// The next-address rule text of a word's MCMode and MCNextMode (entries 0 to 6
-// of MCNextTexte), -1 for fields that are not binary.
-int nextAddressRuleEntry(int mcMode, int mcNextMode);
-
 }  // namespace tw

@@ -40,24 +40,38 @@ public:
     void stopAllRuns();
     bool anyRunActive() const;
 
-    // Writes the idle captions of the run buttons for the current language.
-    void showIdleCaptions();
+    // True while a run loop is on the call stack (a window closing from
+    // inside a yield waits for it to return before it is destroyed).
+    bool insideRunLoop() const { return runDepth_ > 0; }
+
+    // Writes the captions of the free-run, LIE and breakpoint buttons for
+    // their current states in the current language (after a language switch).
+    void showCaptions();
 
     // The LIE segment's first word (4k) and the break segment's number, -1 when there is none.
     static int findLieSegmentAddress();
     static int findBreakSegment();
 
 private:
+    enum class LieCaption { Idle, Stop, Running };
+    enum class ClockGroup { AllButFreeRun, AllButBreakPoint };
+
     void tact();
-    void yieldToUi();
-    void setClockButtons(bool singlePhase, bool tact, bool freeRun, bool lie, bool breakPoint);
-    void setCaption(int label, const char* german, const char* english);
+    // Yields once; false when stopAllRuns() asked every loop to end.
+    bool yieldToUi();
+    void enableOtherClockButtons(ClockGroup group, bool enabled);
+    void showLieCaption();
+    void showFreeRunCaption();
+    void showBreakPointCaption();
+    void leaveRunLoop();
 
     PhaseEngine& engine_;
     UserPrompts& prompts_;
     std::function<void()> yield_;
-    bool lieStopRequested_ = false;  // the LIE button shows its stop caption
-    bool abortRequested_ = false;    // stopAllRuns(): loops end without another tact
+    LieCaption lieCaption_ = LieCaption::Idle;  // what the LIE button says (the stop-requested state)
+    bool breakRunning_ = false;
+    bool abortRequested_ = false;  // stopAllRuns(): loops end without another tact
+    int runDepth_ = 0;
 };
 
 }  // namespace tw
