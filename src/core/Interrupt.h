@@ -2,8 +2,9 @@
 // Interrupt entry and exit (ALU codes 64 and 65): a frame of seven bytes on a
 // descending stack in the RAM, addressed by R7 And 3FFFH. RAM writes go
 // through SetExtRAM with the RAMROMTracking option. X, Y, Z and ALUCCReg are
-// left alone. The caller refreshes the register and CC labels afterwards
-// (they are shown whether or not internal activities are).
+// left alone. `m` is the process machine, machine(): its RAM is reached
+// through the memory paths. The caller refreshes the register and CC labels
+// afterwards (they are shown whether or not internal activities are).
 #include "core/MachineState.h"
 
 namespace tw {

@@ -4,8 +4,9 @@
 // and subscribe while they exist. With no subscriber a run works unchanged.
 //
 // Notification is cheap: a small fixed array, no allocation per event.
-// Events are raised synchronously inside the phase that caused them; a
-// handler must not add or remove observers while handling one.
+// Events are raised synchronously inside the phase that caused them. A
+// handler may remove observers; one added during an event may or may not
+// receive that event.
 namespace tw {
 
 class MachineObserver {
@@ -31,14 +32,14 @@ public:
     // disassemblyLineText(address) and selects it (MemoryAccess.h).
     virtual void ramCellWritten(int /*address*/) {}
 
-    // A tracked write changed a port chip register (60H..6FH): the port chip
-    // dialog re-reads them (its Update). Raised after ramCellWritten.
-    virtual void portChipRegistersChanged() {}
-
     // A RAM write changed a cell, tracked or not: the disassembly list may be
     // out of step with the RAM (the RAM editor enables its Disassembler
-    // button). Raised after the events above.
+    // button). Raised after ramCellWritten.
     virtual void disassemblyStale() {}
+
+    // A tracked write changed a port chip register (60H..6FH): the port chip
+    // dialog re-reads them (its Update). Raised last.
+    virtual void portChipRegistersChanged() {}
 };
 
 inline constexpr int kMaxMachineObservers = 16;
@@ -50,6 +51,8 @@ bool addObserver(MachineObserver* observer);
 void removeObserver(MachineObserver* observer);
 // Number of subscribed observers (for tests and diagnostics).
 int observerCount();
+// True when any slot may hold an observer (the memory paths' cheap test).
+bool hasObservers();
 
 // Raising events (used by the core's memory paths).
 void notifySegmentFetched(int segment);

@@ -19,8 +19,9 @@ int GetExtRAM(int madr, int trackoption);
 
 // Stores `mbyte And FFH` at `madr` (taken into 0..3FFFH). Writing the stored
 // value does nothing at all. A changed cell sets DatenGeaendert, tracked or
-// not; tracked it raises ramCellWritten(madr) and, for 60H..6FH,
-// portChipRegistersChanged(); every changed write raises disassemblyStale().
+// not, and raises, in this order: ramCellWritten(madr) when tracked,
+// disassemblyStale(), and portChipRegistersChanged() for a tracked write
+// to 60H..6FH.
 void SetExtRAM(int madr, int mbyte, int trackoption);
 
 // The port chip's registers, whose tracked writes update its dialog.

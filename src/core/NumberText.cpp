@@ -38,19 +38,34 @@ int hexDigitValue(char c) {
     return -1;
 }
 
-// Floor modulo into [0, modulus); a tiny negative value whose sum rounds up to the modulus
-// lies just below it, so it is reported as "all digits at their maximum".
+// Floor modulo of the value's integer part into [0, modulus): each digit is a floor, so the
+// fraction can go first, and what is left is exact below 2^53. A sum that still rounds up to
+// the modulus (only beyond 2^53) lies just below it: "all digits at their maximum".
 struct Residue {
     double value;
     bool justBelowModulus;
 };
 
 Residue floorModulo(double value, double modulus) {
-    double r = std::fmod(value, modulus);
+    double r = std::fmod(std::floor(value), modulus);
     if (r < 0) r += modulus;
     if (r >= modulus) return {0, true};
     return {r, false};
 }
+
+// base^width when it fits 64 bits.
+bool exactPower(int base, int width, std::uint64_t& power) {
+    power = 1;
+    for (int i = 0; i < width; ++i) {
+        if (power > UINT64_MAX / static_cast<std::uint64_t>(base)) return false;
+        power *= static_cast<std::uint64_t>(base);
+    }
+    return true;
+}
+
+// Whole numbers of this size convert to int64 exactly; the cast to an unsigned type is then the
+// floor modulo by a power of two.
+bool fitsInt64(double whole) { return whole >= -0x1p63 && whole < 0x1p63; }
 
 }  // namespace
 
@@ -88,11 +103,20 @@ std::string DblToBaseStr(double value, int base, int width) {
     if (width <= 0) return {};
     std::string out(static_cast<std::size_t>(width), '0');
     if (!isBase(base) || !std::isfinite(value)) return out;
-    const Residue r = floorModulo(value, PowRound(base, width));
+    const double whole = std::floor(value);  // each digit is a floor, so the fraction can go first
+    std::uint64_t modulus = 0;
+    if (fitsInt64(whole) && exactPower(base, width, modulus)) {
+        // Exact integer arithmetic wherever value and modulus fit 64 bits.
+        const auto w = static_cast<std::int64_t>(whole);
+        std::uint64_t r = w >= 0 ? static_cast<std::uint64_t>(w) % modulus
+                                 : modulus - 1 - static_cast<std::uint64_t>(-(w + 1)) % modulus;
+        const auto b = static_cast<std::uint64_t>(base);
+        for (int i = width - 1; i >= 0 && r != 0; --i, r /= b) out[static_cast<std::size_t>(i)] = digitChar(static_cast<int>(r % b));
+        return out;
+    }
+    const Residue r = floorModulo(whole, PowRound(base, width));
     if (r.justBelowModulus) return std::string(static_cast<std::size_t>(width), digitChar(base - 1));
-    // Each digit is a floor, so the fraction goes first; then the digits of a whole number,
-    // exact below 2^53.
-    double v = std::floor(r.value);
+    double v = r.value;
     for (int i = width - 1; i >= 0 && v > 0; --i) {
         const double q = std::floor(v / base);
         double digit = v - q * base;
@@ -172,6 +196,8 @@ double FixDbl(double value) { return std::trunc(value) + 0.0; }  // + 0.0 turns 
 
 std::uint32_t patternOf(double value) {
     if (!std::isfinite(value)) return 0;
+    const double whole = std::floor(value);
+    if (fitsInt64(whole)) return static_cast<std::uint32_t>(static_cast<std::int64_t>(whole));
     const Residue r = floorModulo(value, kTwoTo32);
     if (r.justBelowModulus) return 0xFFFFFFFFu;
     return static_cast<std::uint32_t>(r.value);
@@ -180,8 +206,11 @@ std::uint32_t patternOf(double value) {
 std::uint64_t lowBitsOf(double value, int bits) {
     if (bits < 1 || !std::isfinite(value)) return 0;
     if (bits > 63) bits = 63;
+    const double whole = std::floor(value);
+    const std::uint64_t mask = (std::uint64_t{1} << bits) - 1;
+    if (fitsInt64(whole)) return static_cast<std::uint64_t>(static_cast<std::int64_t>(whole)) & mask;
     const Residue r = floorModulo(value, std::ldexp(1.0, bits));
-    if (r.justBelowModulus) return (std::uint64_t{1} << bits) - 1;
+    if (r.justBelowModulus) return mask;
     return static_cast<std::uint64_t>(r.value);
 }
 

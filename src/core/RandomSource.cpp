@@ -1,6 +1,7 @@
 #include "core/RandomSource.h"
 
 #include <chrono>
+#include <cmath>
 #include <utility>
 
 namespace tw {
@@ -28,6 +29,11 @@ double FixedSequenceRandom::next() {
     const double v = values_[index_];
     index_ = (index_ + 1) % values_.size();
     return v;
+}
+
+double randomRegisterValue(RandomSource& rng) {
+    const double u = rng.next();
+    return std::trunc(4294967295.0 * u * u);
 }
 
 RandomSource& processRandom() {

@@ -40,6 +40,10 @@ private:
     int drawn_ = 0;
 };
 
+// A random register content as Reset and ALU code 127 draw it: (2^32 - 1) times
+// the square of the next number, truncated, so small values come more often.
+double randomRegisterValue(RandomSource& rng);
+
 // The one generator of the process, seeded from the clock on first use.
 RandomSource& processRandom();
 

@@ -55,6 +55,10 @@ TEST(NumberText, DblToBaseStrReducesModuloThePowerFirst) {
         // A negative value too small to change the sum still lies below the modulus.
         {-1e-300, 16, 2, "FF"},
         {-1e-300, 2, 32, "11111111111111111111111111111111"},
+        // The fraction goes before the reduction, so it cannot round the residue up a digit.
+        {-1 - 1e-12, 16, 8, "FFFFFFFE"},
+        {-4294967296.0 - 0.25, 2, 32, "11111111111111111111111111111111"},
+        {18446744073709551616.0 + 4096, 16, 16, "0000000000001000"},
     };
     for (const auto& c : cases) EXPECT_EQ(DblToBaseStr(c.value, c.base, c.width), c.text) << c.value << " base " << c.base;
 }
@@ -212,7 +216,7 @@ TEST(NumberText, IntegerTextsRoundTripInEveryBaseAndWidth) {
 // The per-phase forms against the text forms they stand in for.
 
 TEST(NumberTextFastForms, PatternOfEqualsTheThirtyTwoDigitText) {
-    const double edge[] = {0, -0.0, 1, -1, 0.5, -0.5, 255.9, 4294967295.0, 4294967296.0, 4294967297.5, -4294967296.0,
+    const double edge[] = {0, -0.0, 1, -1, 0.5, -0.5, -1 - 1e-12, -0x1p63, 0x1p63, -0x1p63 - 4096, 255.9, 4294967295.0, 4294967296.0, 4294967297.5, -4294967296.0,
                            -2147483648.0, 2147483648.0, 1e300, -1e300, 1e-300, -1e-300, 9007199254740993.0,
                            -9007199254740993.0, 68719476736.0 + 3, std::numeric_limits<double>::infinity(),
                            std::numeric_limits<double>::quiet_NaN()};
