@@ -1,0 +1,90 @@
+#include "workfiles/FileMessages.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace tw::file_messages {
+
+namespace {
+
+std::string quotedDe(std::string_view file) { return "\xE2\x80\x9E" + std::string(file) + "\xE2\x80\x9C"; }  // „…“
+std::string quotedEn(std::string_view file) { return "\"" + std::string(file) + "\""; }
+std::string num(std::size_t n) { return std::to_string(n); }
+std::string hex3(std::size_t n) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%03zXH", n);
+    return text;
+}
+std::string reason(int errnoValue) { return std::strerror(errnoValue); }
+
+}  // namespace
+
+BilingualText doesNotExist(std::string_view file) {
+    return {"Die Datei " + quotedDe(file) + " gibt es nicht.", "The file " + quotedEn(file) + " does not exist."};
+}
+
+BilingualText isAFolder(std::string_view file) {
+    return {quotedDe(file) + " ist ein Ordner, keine Datei.", quotedEn(file) + " is a folder, not a file."};
+}
+
+BilingualText cannotRead(std::string_view file, int errnoValue) {
+    return {"Die Datei " + quotedDe(file) + " kann nicht gelesen werden (" + reason(errnoValue) + ").",
+            "The file " + quotedEn(file) + " cannot be read (" + reason(errnoValue) + ")."};
+}
+
+BilingualText isEmpty(std::string_view file) {
+    return {"Die Datei " + quotedDe(file) + " ist leer.", "The file " + quotedEn(file) + " is empty."};
+}
+
+BilingualText romTooShort(std::string_view file, std::size_t wordsRead, std::size_t size) {
+    return {"Die Datei " + quotedDe(file) + " ist zu kurz: nur " + num(wordsRead) +
+                " von 1024 Mikrocodew\xC3\xB6rtern sind vollst\xC3\xA4ndig (" + num(size) + " statt 599040 Bytes).",
+            "The file " + quotedEn(file) + " is too short: only " + num(wordsRead) +
+                " of 1024 microcode words are complete (" + num(size) + " instead of 599040 bytes)."};
+}
+
+BilingualText romDamaged(std::string_view file, std::size_t words, std::size_t firstWord) {
+    return {"In " + quotedDe(file) + " enthalten " + num(words) +
+                " Mikrocodew\xC3\xB6rter ung\xC3\xBCltige Zeichen in Adresse oder Bitfeldern (zuerst Wort " +
+                hex3(firstWord) + "); sie wurden unver\xC3\xA4ndert \xC3\xBC" "bernommen.",
+            "In " + quotedEn(file) + ", " + num(words) +
+                " microcode words hold invalid characters in their address or bit fields (first word " +
+                hex3(firstWord) + "); they were taken over unchanged."};
+}
+
+BilingualText ramTooShort(std::string_view file, std::size_t recordsRead, std::size_t size) {
+    return {"Die Datei " + quotedDe(file) + " ist zu kurz: nur " + num(recordsRead) +
+                " von 20736 Datens\xC3\xA4tzen sind vollst\xC3\xA4ndig (" + num(size) + " statt 82944 Bytes).",
+            "The file " + quotedEn(file) + " is too short: only " + num(recordsRead) +
+                " of 20736 records are complete (" + num(size) + " instead of 82944 bytes)."};
+}
+
+BilingualText ramDamaged(std::string_view file, std::size_t values, std::size_t firstRecord) {
+    return {"In " + quotedDe(file) + " liegen " + num(values) +
+                " Werte au\xC3\x9F" "erhalb ihres Bereichs (zuerst Datensatz " + num(firstRecord) +
+                "); sie werden beim Gebrauch auf ihren Bereich gek\xC3\xBCrzt.",
+            "In " + quotedEn(file) + ", " + num(values) + " values lie outside their range (first record " +
+                num(firstRecord) + "); they are cut to their range where they are used."};
+}
+
+BilingualText cannotWrite(std::string_view file, int errnoValue) {
+    return {"Die Datei " + quotedDe(file) + " konnte nicht gespeichert werden (" + reason(errnoValue) +
+                "). Die bisherige Datei ist unver\xC3\xA4ndert.",
+            "The file " + quotedEn(file) + " could not be saved (" + reason(errnoValue) +
+                "). The file as it was is unchanged."};
+}
+
+BilingualText workNotOpened() {
+    return {"Die Tarnwelderdateien wurden nicht ge\xC3\xB6" "ffnet; die bisherige Arbeit bleibt erhalten.",
+            "The Tarnwelder files were not opened; the work in memory is kept."};
+}
+
+void append(BilingualText& to, const BilingualText& more) {
+    if (more.empty()) return;
+    if (!to.german.empty()) to.german += "\r\n";
+    if (!to.english.empty()) to.english += "\r\n";
+    to.german += more.german;
+    to.english += more.english;
+}
+
+}  // namespace tw::file_messages

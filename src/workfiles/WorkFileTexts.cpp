@@ -1,0 +1,25 @@
+#include "workfiles/WorkFileTexts.h"
+
+namespace tw {
+
+QuestionText savePromptQuestion(int sprache) {
+    if (sprache == 0)
+        return {"Tarnwelder-Dateien sichern",
+                "\xC3\x84nderungen des aktuellen Mikrocodes wurden noch nicht gesichert!\r\nDaten jetzt sichern?"};
+    return {"Saving Tarnwelder Files", "Changes of the current Tarnwelder file have not been saved yet!\r\nSaving files now?"};
+}
+
+FileDialogRequest saveAsDialogRequest(int sprache) {
+    FileDialogRequest r;
+    if (sprache == 0) r.title = "Tarnwelderdateien speichern als";
+    if (sprache == 1) r.title = "Save Tarnwelder File As";
+    r.filterName = "Quimbrel";
+    r.filterPattern = "*.ROM";
+    r.defaultSuffix = "ROM";
+    r.confirmOverwrite = true;
+    return r;
+}
+
+std::string saveFailedTitle(int sprache) { return sprache == 0 ? "Speichern fehlgeschlagen" : "Saving failed"; }
+
+}  // namespace tw
