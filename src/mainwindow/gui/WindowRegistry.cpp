@@ -1,6 +1,8 @@
 #include "mainwindow/gui/WindowRegistry.h"
 
+#include <QDialog>
 #include <QEvent>
+#include <QEventLoop>
 #include <QTimer>
 
 namespace tw {
@@ -43,6 +45,21 @@ QWidget* WindowRegistry::open(const QString& name) {
     widget->raise();
     widget->activateWindow();
     return widget;
+}
+
+void WindowRegistry::exec(const QString& name) {
+    QPointer<QWidget> widget = load(name);
+    if (!widget) return;
+    if (auto* dialog = qobject_cast<QDialog*>(widget.data())) {
+        dialog->exec();
+    } else {
+        widget->setWindowModality(Qt::ApplicationModal);
+        widget->show();
+        QEventLoop loop;
+        while (widget && widget->isVisible()) loop.processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    const auto it = entries_.find(name);
+    if (widget && it != entries_.end() && it->second.onClose == CloseAction::Unload) unload(name);
 }
 
 void WindowRegistry::unload(const QString& name) {

@@ -54,6 +54,11 @@ public:
     // open keeps its contents. Returns nullptr for an unregistered name.
     QWidget* open(const QString& name);
 
+    // Loads if needed and shows the window modally (exec() of a QDialog, else
+    // an application-modal show that waits until it hides); a window
+    // registered with CloseAction::Unload is unloaded when it closes.
+    void exec(const QString& name);
+
     // Destroys the window if it is loaded (later, safely, even from inside one
     // of its own handlers); isLoaded() is false at once.
     void unload(const QString& name);
