@@ -1,11 +1,12 @@
+// Tarnwelder: the start screen, then the main window.
+#include "core/MachineState.h"
+#include "mainwindow/gui/MainWindow.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle("Tarnwelder");
-    window.resize(866, 677);
+    tw::MainWindow window;
     window.show();
     return app.exec();
 }

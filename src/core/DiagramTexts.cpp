@@ -1,0 +1,100 @@
+#include "core/DiagramTexts.h"
+
+#include "core/AluTexts.h"
+#include "core/NextAddress.h"
+#include "core/NumberText.h"
+
+namespace tw {
+
+void setLanguageText(DisplayModel& d, Label label, int sprache, std::string_view german, std::string_view english) {
+    if (sprache == 0)
+        d.setText(label, german);
+    else if (sprache == 1)
+        d.setText(label, english);
+}
+
+void showPhaseCaptions(DisplayModel& d, int sprache, int m, std::string_view germanButton, std::string_view englishButton) {
+    if (sprache != 0 && sprache != 1) return;
+    const char digit = static_cast<char>('0' + m);
+    std::string button(sprache == 0 ? germanButton : englishButton);
+    button += digit;
+    d.setText(Label::Einzelphasetaste, button);
+    showPhaseHeadingOnly(d, sprache, m);
+}
+
+void showPhaseHeadingOnly(DisplayModel& d, int sprache, int m) {
+    if (sprache != 0 && sprache != 1) return;
+    std::string heading(sprache == 0 ? "Mikrocode-Anweisung in Phase " : "Microcode Instruction in Phase ");
+    heading += static_cast<char>('0' + m);
+    heading += ':';
+    d.setText(Label::Bezeichnung_AktuellerMC, heading);
+}
+
+std::string hexText(int value, int digits) { return IntToBaseStr(value, 16, digits) + "H"; }
+
+std::string flagText(int value) { return IntToBaseStr(value, 2, 4) + "B"; }
+
+std::string byteCountText(int n) { return " " + std::to_string(n) + " Byte"; }
+
+std::string wordText(const MikroCodeWort& w) {
+    std::string t;
+    t.reserve(64);
+    t.append(w.MCMode.view()).append(" ");
+    t.append(w.MCNextMode.view()).append(" ");
+    t.append(w.MCNextMaske.view()).append(" ");
+    t.append(w.ALU_FC.view()).append(" ");
+    t.append(w.XBus.view()).append(" ");
+    t.append(w.YBus.view()).append(" ");
+    t.append(w.ZBus.view()).append("  ");
+    t.append(w.ZtoMAR.view()).append(w.ZtoMDR.view()).append(w.MDRtoZ.view()).append(w.MDRtoY.view());
+    t.append(w.MDRtoMCOP.view()).append(w.MARtoZ.view()).append(w.IOStatusHi.view()).append(w.IOStatusLo.view());
+    t.append(" ").append(w.ByteFormat.view());
+    return t;
+}
+
+void showWordFields(DisplayModel& d, const MikroCodeWort& w) {
+    d.setText(Label::MC, w.MCMode.view());
+    d.setText(Label::MCNext, std::string(w.MCNextMode.view()).append(w.MCNextMaske.view()));
+    d.setText(Label::ALU_FC, w.ALU_FC.view());
+    d.setText(Label::X_Bus, w.XBus.view());
+    d.setText(Label::Y_Bus, w.YBus.view());
+    d.setText(Label::Z_Bus, w.ZBus.view());
+    std::string switches;
+    switches.append(w.ZtoMAR.view()).append(w.ZtoMDR.view()).append(w.MDRtoZ.view()).append(w.MDRtoY.view());
+    switches.append(w.MDRtoMCOP.view()).append(w.MARtoZ.view()).append(w.IOStatusHi.view()).append(w.IOStatusLo.view());
+    d.setText(Label::IOSchalter, switches);
+    d.setText(Label::IOModus, w.ByteFormat.view());
+    d.setText(Label::MCDR_Speicher, wordText(w));
+}
+
+void showMaskFields(DisplayModel& d, const MikroCodeWort& w) {
+    d.setText(Label::MCN, std::string(w.MCNextMode.view()).append(w.MCNextMaske.view()).append("B"));
+    d.setText(Label::MCAR_Maske, std::string(w.MCNextMaske.view()).append("B"));
+}
+
+void showIoStatus(DisplayModel& d, int sprache, int ioStatus) {
+    if (ioStatus == 1)
+        setLanguageText(d, Label::IOStatus, sprache, "Lesend", "Reading");
+    else if (ioStatus == 2)
+        setLanguageText(d, Label::IOStatus, sprache, "Schreibend", "Writing");
+    else
+        setLanguageText(d, Label::IOStatus, sprache, "Wartend", "Waiting");
+}
+
+void showRemarkHeading(DisplayModel& d, int sprache, const MikroCodeWort& w) {
+    if (sprache != 0 && sprache != 1) return;
+    d.setText(Label::Beschreibungsfeldueberschrift, std::string(sprache == 0 ? "Mikrocode " : "Microcode ").append(w.Adresse.view()));
+}
+
+void showNextAddressRule(DisplayModel& d, int sprache, const MikroCodeWort& w, bool maskLabel) {
+    const int rule = nextAddressRule(w);
+    if (maskLabel) {
+        if (rule == 5)
+            d.setText(Label::MaskenALULabel, sprache == 0 ? "(Maske AND CC)==0" : "(Mask AND CC)==0");
+        else
+            d.setText(Label::MaskenALULabel, sprache == 0 ? "(Maske AND CC)<>0" : "(Mask AND CC)<>0");
+    }
+    if (rule >= 0 && rule < kMCNextTexte) d.setText(Label::MC_Operation, MCNextTexte[static_cast<std::size_t>(rule)].trimmedRight());
+}
+
+}  // namespace tw

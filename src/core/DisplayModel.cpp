@@ -1,0 +1,99 @@
+#include "core/DisplayModel.h"
+
+#include "core/MachineState.h"
+#include "core/NumberText.h"
+
+
+namespace tw {
+
+DisplayModel::DisplayModel() = default;
+
+void DisplayModel::setText(Label label, std::string_view text) {
+    const int i = index(label);
+    if (!pending_[i] && texts_[i] == text) return;
+    pending_[i] = false;
+    texts_[i].assign(text.data(), text.size());
+    revisions_[i] = ++generation_;
+}
+
+void DisplayModel::showValue(Label label) {
+    const int i = index(label);
+    pending_[i] = true;
+    revisions_[i] = ++generation_;
+}
+
+void DisplayModel::formatPending(int i) const {
+    const MachineState& m = machine();
+    const auto l = static_cast<Label>(i);
+    std::string& t = texts_[i];
+    if (l == Label::MDR) {
+        t = m.MDRText;
+    } else if (l == Label::MAR) {
+        t = IntToBaseStr(m.MARWert, 16, 4) + "H";
+    } else if (l == Label::MCOP) {
+        t = IntToBaseStr(m.MCOPWert, 16, 2) + "H";
+    } else if (l == Label::X_Register) {
+        t = DblToBaseStr(m.XRegister, 16, 8) + "H";
+    } else if (l == Label::Y_Register) {
+        t = DblToBaseStr(m.YRegister, 16, 8) + "H";
+    } else if (l == Label::Z_Register) {
+        t = DblToBaseStr(m.ZRegister, 16, 8) + "H";
+    } else if (i >= index(Label::Allzweckregister0) && i <= index(Label::Allzweckregister7)) {
+        t = DblToBaseStr(m.AllzweckRegister[static_cast<std::size_t>(i - index(Label::Allzweckregister0))], 16, 8) + "H";
+    }
+    pending_[i] = false;
+}
+
+const std::string& DisplayModel::text(Label label) const {
+    const int i = index(label);
+    if (pending_[i]) formatPending(i);
+    return texts_[i];
+}
+
+void DisplayModel::setLineColours(const std::uint32_t* colours, int count) {
+    if (count < 0) count = 0;
+    if (count > kMaxDiagramLines) count = kMaxDiagramLines;
+    bool changed = count != lineCount_;
+    for (int i = 0; i < count; ++i) {
+        const std::uint32_t c = colours[i];
+        if (c == kKeepLineColour || c == lines_[static_cast<std::size_t>(i)]) continue;
+        lines_[static_cast<std::size_t>(i)] = c;
+        changed = true;
+    }
+    lineCount_ = count;
+    if (changed) linesRevision_ = ++generation_;
+}
+
+void DisplayModel::setPeripheryBus(const PeripheryBusDisplay& bus) {
+    if (bus == bus_) return;
+    bus_ = bus;
+    busRevision_ = ++generation_;
+}
+
+void DisplayModel::setControls(const ControlStates& controls) {
+    if (controls == controls_) return;
+    controls_ = controls;
+    controlsRevision_ = ++generation_;
+}
+
+void DisplayModel::touchAll() {
+    const std::uint64_t g = ++generation_;
+    revisions_.fill(g);
+    linesRevision_ = g;
+    busRevision_ = g;
+    controlsRevision_ = g;
+}
+
+void DisplayModel::restoreFrom(const DisplayModel& saved) {
+    const std::uint64_t g = generation_ > saved.generation_ ? generation_ : saved.generation_;
+    *this = saved;
+    generation_ = g;
+    touchAll();
+}
+
+DisplayModel& displayModel() {
+    static DisplayModel model;
+    return model;
+}
+
+}  // namespace tw

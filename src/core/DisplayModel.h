@@ -1,0 +1,184 @@
+#pragma once
+// What the main window's data-path diagram shows, as plain state that the
+// engine, the reset and the run controls write and the window renders.
+//
+// Change tracking: every write that changes something bumps generation();
+// each label, the line colours, the periphery bus display and the control
+// states carry the generation of their last change. A window keeps the
+// generation it last rendered and repaints only what is newer.
+//
+// Value labels (the MDR, MAR, registers) may be marked with showValue()
+// instead of given a text: the text is then formatted from the machine state
+// when it is read. That keeps text formatting off the per-phase path while
+// internal activities are hidden.
+//
+// Placeholder captions (internal activities off, "Registerbezeichnung") are
+// the window's business: it shows them instead of these texts and never
+// writes them here, so no value is lost.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tw {
+
+enum class Label : std::uint8_t {
+    Einzelphasetaste,         // single-phase button caption
+    Dreiphasentakt,           // three-phase tact button caption
+    FreeRun,                  // free-run button caption
+    LoadIncExecZyklus,        // LIE button caption
+    Break_Point,              // breakpoint button caption
+    Bezeichnung_AktuellerMC,  // phase heading
+    DMAStatusLabel0,
+    IRQStatusLabel0,
+    I2CStatusLabel0,
+    MDR,
+    MAR,
+    X_Register,
+    Y_Register,
+    Z_Register,
+    Allzweckregister0,
+    Allzweckregister1,
+    Allzweckregister2,
+    Allzweckregister3,
+    Allzweckregister4,
+    Allzweckregister5,
+    Allzweckregister6,
+    Allzweckregister7,
+    MCOP,
+    MCN,
+    MCAR_Maske,
+    ALU_Operation,
+    MCAR_Adressrechner,
+    MCAR_Speicher,
+    MCDR_Adressrechner,
+    MCDR_Speicher,
+    MC,
+    MCNext,
+    ALU_FC,
+    X_Bus,
+    Y_Bus,
+    Z_Bus,
+    IOSchalter,
+    IOModus,
+    IOStatus,
+    ByteAnzahl,
+    MnemonikLabel,
+    Beschreibung,
+    Beschreibungsfeldueberschrift,
+    MaskenALULabel,
+    MC_Operation,
+    CC_Register_ALU,
+    MCAR_CC_Register,
+    CC_Register,
+    NextMCAR_Adressrechner,
+    MCAR_Faktor,
+    Speeddisplay,
+    ClkRateLabel,
+    MCRateLabel,
+    CodeRateLabel,
+    Count
+};
+inline constexpr int kLabelCount = static_cast<int>(Label::Count);
+
+constexpr Label generalRegisterLabel(int i) {
+    return static_cast<Label>(static_cast<int>(Label::Allzweckregister0) + i);
+}
+
+// Colours are 0xRRGGBB.
+inline constexpr std::uint32_t kColourBusIdle = 0x00C000;        // green
+inline constexpr std::uint32_t kColourControllerIdle = 0x323232; // dark grey
+
+// The colours of the data-path lines, indexed by the line simulation's line
+// index; a colour of kKeepLineColour in a new colouring leaves the line as it is.
+inline constexpr int kMaxDiagramLines = 160;
+inline constexpr std::uint32_t kKeepLineColour = 0xFFFFFFFFu;
+
+// The periphery's bus lines and status labels in the diagram.
+struct PeripheryBusDisplay {
+    std::array<std::uint32_t, 8> IRQBus{};
+    std::array<bool, 7> IRQStatusLabelVisible{};   // entries 1 to 6 used
+    std::array<std::uint32_t, 10> I2CBus{};
+    std::array<bool, 9> I2CStatusLabelVisible{};   // entries 1 to 8 used
+    std::array<std::uint32_t, 11> DMASchreibBus{};
+    std::array<std::uint32_t, 11> DMALeseBus{};
+    std::array<bool, 10> DMAStatusLabelVisible{};  // entries 1 to 9 used
+    bool operator==(const PeripheryBusDisplay&) const = default;
+};
+
+// Enabled and visible states of the controls that the reset and the run
+// controls switch. The base view (mode entries, New, Open) clears them.
+struct ControlStates {
+    // Clock buttons: single phase, tact, free run, LIE cycle, breakpoint run.
+    bool singlePhaseEnabled = false;
+    bool tactEnabled = false;
+    bool freeRunEnabled = false;
+    bool lieEnabled = false;
+    bool breakPointEnabled = false;
+    // Tact, free run, LIE and breakpoint buttons shown (hidden in the exploration mode).
+    bool runButtonsVisible = false;
+    // Editor menus and buttons, the remark box and the Reset button.
+    bool editorsEnabled = false;
+    // Save, print, the word text boxes and the speed slider (microcode simulation mode).
+    bool simulationControlsEnabled = false;
+    // Element edit buttons, controller configuration buttons, device button, key pad.
+    bool editButtonsEnabled = false;
+    bool operator==(const ControlStates&) const = default;
+};
+
+class DisplayModel {
+public:
+    DisplayModel();
+
+    // Sets the text of a label; a text equal to the current one changes nothing.
+    void setText(Label label, std::string_view text);
+    // Marks a value label as showing its state variable now (MDR, MAR, X, Y,
+    // Z, R0 to R7, MCOP); formatted when read.
+    void showValue(Label label);
+
+    // The label's text (formats a pending value first).
+    const std::string& text(Label label) const;
+    std::uint64_t revision(Label label) const { return revisions_[index(label)]; }
+
+    void setLineColours(const std::uint32_t* colours, int count);
+    const std::array<std::uint32_t, kMaxDiagramLines>& lineColours() const { return lines_; }
+    int lineCount() const { return lineCount_; }
+    std::uint64_t linesRevision() const { return linesRevision_; }
+
+    void setPeripheryBus(const PeripheryBusDisplay& bus);
+    const PeripheryBusDisplay& peripheryBus() const { return bus_; }
+    std::uint64_t peripheryBusRevision() const { return busRevision_; }
+
+    void setControls(const ControlStates& controls);
+    const ControlStates& controls() const { return controls_; }
+    std::uint64_t controlsRevision() const { return controlsRevision_; }
+
+    // Bumped by every change; 0 only for a model nothing was written to.
+    std::uint64_t generation() const { return generation_; }
+    // Marks everything as changed (after the state was replaced wholesale).
+    void touchAll();
+    // Takes over everything `saved` shows, marked as changed; the generation
+    // keeps counting up, so a window that rendered in between repaints.
+    void restoreFrom(const DisplayModel& saved);
+
+private:
+    static constexpr int index(Label l) { return static_cast<int>(l); }
+    void formatPending(int i) const;
+
+    mutable std::array<std::string, kLabelCount> texts_;
+    mutable std::array<bool, kLabelCount> pending_{};
+    std::array<std::uint64_t, kLabelCount> revisions_{};
+    std::array<std::uint32_t, kMaxDiagramLines> lines_{};
+    int lineCount_ = 0;
+    std::uint64_t linesRevision_ = 0;
+    PeripheryBusDisplay bus_{};
+    std::uint64_t busRevision_ = 0;
+    ControlStates controls_{};
+    std::uint64_t controlsRevision_ = 0;
+    std::uint64_t generation_ = 0;
+};
+
+// The display model of the process's main window.
+DisplayModel& displayModel();
+
+}  // namespace tw

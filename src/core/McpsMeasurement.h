@@ -1,0 +1,23 @@
+#pragma once
+// The microcode rate measurement of the performance index.
+#include <functional>
+#include <string_view>
+
+namespace tw {
+
+class PhaseEngine;
+
+inline constexpr int kMcpsKinds = 12;
+
+// Microinstructions per second for ALU work of kind `art` (0 to 11) over
+// N = scal * 10 loop passes, run through the ordinary single-phase step.
+// Returns 0 for an unknown kind or when no time could be measured. The step
+// delay and RAM/ROM tracking are off while it runs; afterwards the machine
+// (registers, current word, RAM, ROM, chip state, unsaved mark, display
+// model) is as it was. Kind 1 calls `yieldToUi` once per pass.
+float GetMCPS(int art, int scal, PhaseEngine& engine, const std::function<void()>& yieldToUi = {});
+
+// The report label of kind `art`, such as "MCPS(NOP):"; empty for an unknown kind.
+std::string_view mcpsReportLabel(int art);
+
+}  // namespace tw

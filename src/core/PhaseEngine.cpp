@@ -1,0 +1,211 @@
+#include "core/PhaseEngine.h"
+
+#include "core/AluTexts.h"
+#include "core/Clock.h"
+#include "core/DisplayModel.h"
+#include "core/MachineState.h"
+#include "core/Mdr.h"
+#include "core/MemoryAccess.h"
+#include "core/NumberText.h"
+#include "core/PeripheryHooks.h"
+#include "core/RandomSource.h"
+#include "core/WordFields.h"
+#include "core/DiagramTexts.h"
+#include "mainwindow/LineSimulation.h"
+
+namespace tw {
+
+namespace {
+
+constexpr int kRamMask = 0x3FFF;
+constexpr int kRomMask = 0x3FF;
+
+int phaseAfter(int counter) { return ((counter % 3) + 3) % 3 + 1; }
+
+}  // namespace
+
+PhaseEngine::PhaseEngine(DisplayModel& display, PeripheryHooks& periphery, Clock& clock, RandomSource& random)
+    : display_(&display), periphery_(&periphery), clock_(&clock), random_(&random) {}
+
+void PhaseEngine::Einzelphase() {
+    MachineState& m = machine();
+    const int a = ((m.Phasenzaehler % 3) + 3) % 3;
+    m.Phasenzaehler = a + 1;
+    if (a == 0)
+        Holphase();
+    else if (a == 1)
+        Rechenphase();
+    else
+        Bringphase();
+    if (m.Leitungssimulation == 1) colourLinesOfNextPhase();
+    m.Phasenzaehler_Gesamt += 1;
+}
+
+void PhaseEngine::MCZyklusVervollstaendigen() {
+    MachineState& m = machine();
+    int phases = 0;
+    switch (m.Phasenzaehler) {
+        case 1: phases = 2; break;
+        case 2: phases = 1; break;
+        case 3: phases = 3; break;
+        default: phases = 0; break;
+    }
+    for (int i = 0; i < phases; ++i) Einzelphase();
+    m.MikrocodeZaehler += 1;
+}
+
+void PhaseEngine::Waitstates(int zahl) {
+    if (zahl <= 0) return;
+    const double start = clock_->monotonicSeconds();
+    while ((clock_->monotonicSeconds() - start) * 100.0 <= static_cast<double>(zahl)) {
+    }
+}
+
+void PhaseEngine::colourLinesOfNextPhase() {
+    const MachineState& m = machine();
+    const LineColours colours =
+        linesForComingPhase(phaseAfter(m.Phasenzaehler), m.AktMikrocode, m.ALUCode, m.Leitungssimulation == 1);
+    display_->setLineColours(colours.colour.data(), static_cast<int>(colours.colour.size()));
+}
+
+void PhaseEngine::phaseHeading(int nextPhase, const char* germanButton, const char* englishButton) {
+    MachineState& m = machine();
+    if (m.InterneAktivitaeten != 1) return;
+    showPhaseCaptions(*display_, m.Sprache, nextPhase, germanButton, englishButton);
+    Waitstates(m.StepDelay);
+}
+
+void PhaseEngine::Holphase() {
+    MachineState& m = machine();
+    const MikroCodeWort& w = m.AktMikrocode;
+    const bool shown = m.InterneAktivitaeten == 1;
+
+    phaseHeading(phaseAfter(m.Phasenzaehler), "Rechenphase Phase &", "Calculate Phase &");
+    setLanguageText(*display_, Label::DMAStatusLabel0, m.Sprache, "DMA: Warten", "DMA: Wait");
+    periphery_->IODMA_PortCheck();
+
+    if (m.IOStatusWert == 1) {
+        const int n = mdrByteCount(m);
+        std::uint32_t pattern = 0;
+        for (int i = 0; i < n; ++i)
+            pattern = (pattern << 8) | static_cast<std::uint32_t>(GetExtRAM((m.MARWert + i) & kRamMask, m.RAMROMTracking) & 0xFF);
+        setMdr(m, pattern, n);
+        display_->showValue(Label::MDR);
+    }
+
+    const int x = firstSelectedRegister(w.XBus);
+    if (x >= 0) m.XRegister = m.AllzweckRegister[static_cast<std::size_t>(x)];
+    if (shown) display_->showValue(Label::X_Register);
+
+    const int y = firstSelectedRegister(w.YBus);
+    if (y >= 0) m.YRegister = m.AllzweckRegister[static_cast<std::size_t>(y)];
+    if (shown) display_->showValue(Label::Y_Register);
+
+    if (switchOn(w.MDRtoY)) {
+        m.YRegister = mdrZeroExtended(m);
+        if (shown) display_->showValue(Label::Y_Register);
+    }
+    if (switchOn(w.MDRtoMCOP)) {
+        m.MCOPWert = static_cast<int>(mdrPattern(m) & 0xFFu);
+        if (shown) display_->showValue(Label::MCOP);
+    }
+    if (shown) {
+        showMaskFields(*display_, w);
+    }
+    m.ALUCode = fieldValue(w.ALU_FC) & 0x7F;
+    if (shown) {
+        showAluOperation();
+        display_->setText(Label::MCDR_Adressrechner, display_->text(Label::MCDR_Speicher));
+        display_->setText(Label::MCAR_Adressrechner, hexText(m.MCARWert, 3));
+    }
+}
+
+void PhaseEngine::Bringphase() {
+    MachineState& m = machine();
+    const bool shown = m.InterneAktivitaeten == 1;
+
+    phaseHeading(phaseAfter(m.Phasenzaehler), "Holphase Phase &", "Get Phase &");
+    setLanguageText(*display_, Label::DMAStatusLabel0, m.Sprache, "DMA: Lesen", "DMA: Read");
+    periphery_->IODMA_I2C_ReadData();
+    periphery_->IODMA_IRQ_StoreEvent();
+
+    {
+        // The word that ran; the periphery steps above do not change it.
+        const MikroCodeWort& w = m.AktMikrocode;
+        const int n = mdrByteCount(m);
+        if (switchOn(w.ZtoMAR)) {
+            m.MARWert = static_cast<std::int32_t>(patternOf(m.ZRegister) & kRamMask);
+            display_->showValue(Label::MAR);
+        }
+        if (switchOn(w.ZtoMDR)) {
+            setMdr(m, patternOf(m.ZRegister), n);
+            display_->showValue(Label::MDR);
+        }
+        if (switchOn(w.MDRtoZ)) {
+            m.ZRegister = mdrZeroExtended(m);
+            display_->showValue(Label::Z_Register);
+        }
+        if (m.MCARWert >= 20) {
+            m.AktMnemonik = m.MikroROM[static_cast<std::size_t>(m.NextMCAR & kRomMask)].Mnemonik;
+            if (display_->text(Label::MnemonikLabel) != m.AktMnemonik.view()) {
+                m.MCZaehler += 1;
+                display_->setText(Label::MnemonikLabel, m.AktMnemonik.view());
+            }
+        }
+        if (switchOn(w.MARtoZ)) {
+            m.ZRegister = m.MARWert;
+            display_->showValue(Label::Z_Register);
+        }
+        if (m.IOStatusWert == 2) {
+            const std::uint32_t pattern = mdrPattern(m);
+            for (int i = 0; i < n; ++i)
+                SetExtRAM((m.MARWert + i) & kRamMask, static_cast<int>((pattern >> (8 * (n - 1 - i))) & 0xFFu),
+                          m.RAMROMTracking);
+        }
+        for (int i = 0; i < 8; ++i) {
+            if (w.ZBus[static_cast<std::size_t>(i)] != '1') continue;
+            m.AllzweckRegister[static_cast<std::size_t>(i)] = m.ZRegister;
+            display_->showValue(generalRegisterLabel(i));
+        }
+    }
+
+    m.MCARWert = ((m.NextMCAR % 1024) + 1024) % 1024;
+    if (m.ErkundungsmodusAktiv != 1) m.AktMikrocode = GetMikrocode(m.MCARWert, m.RAMROMTracking);
+    const MikroCodeWort& w = m.AktMikrocode;
+
+    if (shown) showCurrentWordFields();
+    m.IOStatusWert = ioStatusOf(w);
+    showIoStatus(*display_, m.Sprache, m.IOStatusWert);
+    m.ByteAnzahlWert = byteCountOf(w);
+    if (shown) display_->setText(Label::ByteAnzahl, byteCountText(m.ByteAnzahlWert));
+    refitMdr(m, m.ByteAnzahlWert);
+    if (shown) {
+        display_->showValue(Label::MDR);
+        display_->setText(Label::MCAR_Speicher, hexText(m.MCARWert, 3));
+        const std::size_t remarkWord = m.ErkundungsmodusAktiv == 1 ? 0 : static_cast<std::size_t>(m.MCARWert);
+        display_->setText(Label::Beschreibung, m.MikroROM[remarkWord].Bemerkung.trimmedRight());
+        showRemarkHeading(*display_, m.Sprache, w);
+        showPhaseHeadingOnly(*display_, m.Sprache, 1);
+        display_->setText(Label::MnemonikLabel, m.MikroROM[static_cast<std::size_t>(m.MCARWert)].Mnemonik.view());
+    }
+    m.ALUCode = fieldValue(w.ALU_FC) & 0x7F;
+    if (shown) {
+        showAluOperation();
+        showNextAddressRule(*display_, m.Sprache, w, true);
+    }
+    periphery_->PeripheryCycle();
+}
+
+void PhaseEngine::showCurrentWordFields() { showWordFields(*display_, machine().AktMikrocode); }
+
+void PhaseEngine::showAluOperation() {
+    display_->setText(Label::ALU_Operation, ALUFunktionen[static_cast<std::size_t>(machine().ALUCode & 0x7F)].Name.trimmedRight());
+}
+
+PhaseEngine& engine() {
+    static NullPeripheryHooks noPeriphery;
+    static PhaseEngine theEngine(displayModel(), noPeriphery, systemClock(), processRandom());
+    return theEngine;
+}
+
+}  // namespace tw

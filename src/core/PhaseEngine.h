@@ -1,0 +1,54 @@
+#pragma once
+// The three-phase microinstruction engine: get (Holphase), calculate
+// (Rechenphase) and put (Bringphase), the single-phase step and the tact.
+// Works on machine() and writes what the diagram shows into a DisplayModel.
+// Phases never yield to the user interface.
+namespace tw {
+
+class Clock;
+class DisplayModel;
+class PeripheryHooks;
+class RandomSource;
+
+class PhaseEngine {
+public:
+    PhaseEngine(DisplayModel& display, PeripheryHooks& periphery, Clock& clock, RandomSource& random);
+
+    // Runs the phase that is due ((Phasenzaehler mod 3) + 1), counts it and,
+    // with line simulation on, colours the lines of the phase that follows.
+    void Einzelphase();
+    // Completes the current microinstruction (ends after phase 3) and counts it.
+    void MCZyklusVervollstaendigen();
+
+    void Holphase();
+    void Rechenphase();
+    void Bringphase();
+
+    // Busy-waits zahl hundredths of a second on the monotonic clock, without yielding.
+    void Waitstates(int zahl);
+
+    // Colours the lines of phase (Phasenzaehler mod 3) + 1, the one that runs next.
+    void colourLinesOfNextPhase();
+
+    DisplayModel& display() { return *display_; }
+    PeripheryHooks& periphery() { return *periphery_; }
+    Clock& clock() { return *clock_; }
+    RandomSource& random() { return *random_; }
+    void setPeriphery(PeripheryHooks& periphery) { periphery_ = &periphery; }
+
+private:
+    void phaseHeading(int nextPhase, const char* germanButton, const char* englishButton);
+    void showCurrentWordFields();
+    void showAluOperation();
+
+    DisplayModel* display_;
+    PeripheryHooks* periphery_;
+    Clock* clock_;
+    RandomSource* random_;
+};
+
+// The engine of the process: the main window's display model, the process
+// clock and random source, and the periphery attached with setPeriphery().
+PhaseEngine& engine();
+
+}  // namespace tw

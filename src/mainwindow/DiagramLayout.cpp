@@ -1,0 +1,337 @@
+#include "mainwindow/DiagramLayout.h"
+
+#include <unordered_map>
+
+namespace tw {
+
+std::string arrayName(std::string_view name, int index) {
+    std::string result(name);
+    result += '(';
+    result += std::to_string(index);
+    result += ')';
+    return result;
+}
+
+namespace {
+
+class Builder {
+public:
+    int add(std::string name, ControlKind kind, int parent, Rect rect, std::string text = {}, bool visible = true) {
+        controls.push_back(ControlSpec{std::move(name), kind, parent, rect, std::move(text), visible});
+        return static_cast<int>(controls.size()) - 1;
+    }
+    int line(std::string name, Rect rect) { return add(std::move(name), ControlKind::Line, -1, rect); }
+    int lineIn(int parent, std::string name, Rect rect) { return add(std::move(name), ControlKind::Line, parent, rect); }
+    int lineLabel(int parent, std::string name, Rect rect) { return add(std::move(name), ControlKind::LineLabel, parent, rect); }
+    int label(int parent, std::string name, Rect rect, std::string text = {}) {
+        return add(std::move(name), ControlKind::Label, parent, rect, std::move(text));
+    }
+    int button(int parent, std::string name, Rect rect, std::string text = "\xE2\x80\xA6") {  // "…"
+        return add(std::move(name), ControlKind::Button, parent, rect, std::move(text));
+    }
+    int frame(std::string name, Rect rect, std::string title = {}) {
+        return add(std::move(name), ControlKind::Frame, -1, rect, std::move(title));
+    }
+
+    std::vector<ControlSpec> controls;
+};
+
+// Column grid of the register frame: eight registers side by side.
+constexpr int kRegisterFrameX = 4;
+constexpr int kRegisterFrameY = 72;
+constexpr int kRegisterColumn = 57;
+constexpr int kRegisterFrameBottom = 148;
+constexpr int kXBusY = 156;
+constexpr int kYBusY = 166;
+constexpr int kZBusY = 176;
+
+int registerColumnCentre(int i) { return kRegisterFrameX + 6 + kRegisterColumn * i + 27; }
+
+// Periphery column: four trunks, then the chip frames.
+constexpr int kI2CTrunkX = 646;
+constexpr int kIrqTrunkX = 654;
+constexpr int kDmaWriteTrunkX = 662;
+constexpr int kDmaReadTrunkX = 670;
+constexpr int kChipX = 682;
+constexpr int kChipW = 180;
+
+void buildCpu(Builder& b) {
+    // The current microcode word.
+    const int code = b.frame("MCCodeFrame", {4, 2, 464, 64});
+    b.label(code, "Bezeichnung_AktuellerMC", {6, 4, 300, 14}, "Mikrocode-Anweisung in Phase 1 - 2 - 3:");
+    struct Field { const char* label; const char* button; int x; int w; const char* text; };
+    const Field fields[] = {
+        {"MC", "MC_Button", 5, 24, "MC"},
+        {"MCNext", "MCNext_Button", 35, 52, "MCNext"},
+        {"ALU_FC", "ALU_FC_Button", 93, 56, "ALU-FC"},
+        {"X_Bus", "X_Bus_Button", 155, 64, "X-Bus"},
+        {"Y_Bus", "Y_Bus_Button", 225, 64, "Y-Bus"},
+        {"Z_Bus", "Z_Bus_Button", 295, 64, "Z-Bus"},
+        {"IOSchalter", "IOSchalter_Button", 365, 64, "IO-Ctrl"},
+        {"IOModus", "IOModus_Button", 435, 24, "Ft"},
+    };
+    for (const Field& f : fields) {
+        b.label(code, f.label, {f.x, 20, f.w, 16}, f.text);
+        b.button(code, f.button, {f.x, 38, f.w, 18}, std::string(f.button) == "IOSchalter_Button" ? "IO-Schalter" : "\xE2\x80\xA6");
+    }
+
+    // General registers and their stubs to the three buses.
+    const int reg = b.frame("Register", {kRegisterFrameX, kRegisterFrameY, 464, kRegisterFrameBottom - kRegisterFrameY},
+                            "32-Bit Register");
+    static const char* const kRegisterNames[8] = {"Program-Counter", "Akkumulator A", "Akkumulator B", "LOOP-Index I",
+                                                  "Hilfsregister AUX", "In-/Output Port IO", "Data-Pointer DP",
+                                                  "Stack-Pointer SP"};
+    for (int i = 0; i < 8; ++i) {
+        const int x = 6 + kRegisterColumn * i;
+        b.label(reg, arrayName("Allzweckregister", i), {x, 16, 54, 28}, kRegisterNames[i]);
+        b.button(reg, arrayName("Button_Register", i), {x + 7, 48, 40, 18}, "R" + std::to_string(i));
+    }
+    for (int i = 0; i < 8; ++i) {
+        const int cx = registerColumnCentre(i);
+        b.line(arrayName("RegisterToX_Bus", i), {cx - 14, kRegisterFrameBottom, 3, kXBusY + 3 - kRegisterFrameBottom});
+        b.line(arrayName("RegisterToY_Bus", i), {cx - 1, kRegisterFrameBottom, 3, kYBusY + 3 - kRegisterFrameBottom});
+        b.line(arrayName("Z_BusTORegister", i), {cx + 12, kRegisterFrameBottom, 3, kZBusY + 3 - kRegisterFrameBottom});
+    }
+
+    // ALU with its operand and result registers, and the flags below it.
+    const int alu = b.frame("ALU_Chip", {4, 190, 228, 116}, "32-Bit ALU");
+    b.label(alu, "X_Register", {14, 18, 76, 18}, "x-Register");
+    b.button(alu, "Button_X_Register", {92, 18, 22, 18});
+    b.label(alu, "Y_Register", {120, 18, 76, 18}, "y-Register");
+    b.button(alu, "Button_Y_Register", {198, 18, 22, 18});
+    const int rechner = b.add("RechnerALU", ControlKind::AluBox, alu, {20, 42, 190, 40});
+    b.label(rechner, "ALU_Operation", {4, 12, 182, 16}, "Operation");
+    b.label(alu, "Z_Register", {14, 90, 76, 18}, "z-Register");
+    b.button(alu, "Button_Z_Register", {92, 90, 22, 18});
+    b.label(alu, "CC_Register_ALU", {120, 90, 76, 18}, "Flags");
+    b.button(alu, "Button_CC_Register_ALU", {198, 90, 22, 18});
+    const int flags = b.frame("Flags", {4, 318, 228, 40}, "Flags");
+    b.label(flags, "FlagsLabel(0)", {10, 18, 40, 16}, "ZPNO");
+    b.label(flags, "CC_Register", {54, 18, 76, 16}, "Flags");
+    b.button(flags, "Button_CC_Register", {134, 17, 22, 18});
+    b.label(flags, "FlagsLabel(1)", {160, 18, 60, 16}, "3210");
+
+    // The buses and the ALU's connections.
+    b.line("X_Busleitung", {8, kXBusY, 452, 3});
+    b.line("Y_Busleitung", {8, kYBusY, 452, 3});
+    b.line("Z_Busleitung(0)", {8, kZBusY, 230, 3});
+    b.line("Z_Busleitung(1)", {238, kZBusY, 230, 3});
+    b.line("Z_Busleitung(2)", {468, kZBusY, 19, 3});
+    b.lineLabel(-1, "X_BusToALU", {4 + 14 + 36, kXBusY + 3, 3, 208 - kXBusY - 3});
+    b.lineLabel(-1, "Y_BusToALU", {4 + 120 + 36, kYBusY + 3, 3, 208 - kYBusY - 3});
+    b.line("Z_BusToZ_Register", {10, kZBusY + 3, 3, 280 + 9 - kZBusY - 3});
+    b.line("CC_RegisterToALU", {118, 306, 3, 12});
+
+    // External RAM with MAR and MDR.
+    const int ram = b.frame("RAM", {240, 190, 228, 80}, "Externes RAM");
+    b.button(ram, "Button_MAR", {6, 18, 22, 18});
+    b.label(ram, "MAR", {32, 18, 80, 18}, "Adresse");
+    b.button(ram, "Button_MDR", {6, 40, 22, 18});
+    b.label(ram, "MDR", {32, 40, 110, 18}, "MDR-Inhalt");
+    b.label(ram, "ByteAnzahl", {6, 60, 70, 16}, "Byteanzahl");
+    b.label(ram, "IOStatus", {80, 60, 76, 16}, "I/O-Status");
+    b.button(ram, "ExternerSpeicher", {166, 18, 54, 40}, "R&AM");
+    b.line("MARToZ_Bus", {240 + 72, kZBusY + 3, 3, 208 - kZBusY - 3});
+    b.line("MDRToZ_Bus", {240 + 150, kZBusY + 3, 3, 238 - kZBusY - 3});
+    // Y bus to MDR in four pieces, the one at the bus first.
+    b.line("Y_BusToMDR(3)", {240 + 130, kYBusY + 3, 3, 10});
+    b.line("Y_BusToMDR(2)", {240 + 130, kYBusY + 13, 3, 11});
+    b.line("Y_BusToMDR(1)", {240 + 130, kYBusY + 24, 3, 20});
+    b.line("Y_BusToMDR(0)", {240 + 130, kYBusY + 44, 3, 230 - kYBusY - 44});
+    b.add("ExternalRAMImage", ControlKind::Image, -1, {262, 278, 184, 40}, "RAM");
+
+    // Microcode ROM.
+    const int rom = b.frame("MCROM", {478, 40, 146, 124}, "Mikrocode-Befehlsspeicher");
+    b.button(rom, "Button_MCROM_MCAR", {6, 18, 22, 18});
+    b.label(rom, "MCAR_Speicher", {30, 18, 66, 18}, "Adresse");
+    b.button(rom, "Mikrocodespeicher", {100, 16, 40, 22}, "R&OM");
+    b.button(rom, "Button_MCDR", {6, 42, 22, 18});
+    b.add("MCDR_Speicher", ControlKind::TextBox, rom, {30, 42, 110, 50}, "MCDR-Inhalt");
+    b.label(rom, "ROMFormatLabel", {6, 96, 66, 14}, "49 Bit (fest)");
+    b.label(rom, "ROMModeLabel", {74, 96, 66, 14}, "Lesend (fest)");
+
+    // Microcode buses: the data trunk on the far right, the address bus inside it.
+    b.line("MCDR_BusToAktuellerMC", {468, 30, 172, 3});
+    b.line("MCDR_SpeicherTOMCBus", {624, 104, 16, 3});
+    b.line("MCDR_Busleitung", {637, 30, 3, 77});
+    b.line("MCAR_SpeicherToBus", {478 + 96, 67, 55, 3});
+
+    // Microcode address calculator.
+    const int calc = b.frame("MC_Rechner", {478, 216, 146, 410}, "Mikrocode-Adress-Rechner");
+    b.add("MCDR_Adressrechner", ControlKind::TextBox, calc, {14, 18, 126, 40}, "MCDR-Inhalt");
+    b.lineLabel(calc, "MCDR_AdressrechnerToMCN", {40, 58, 3, 8});
+    b.label(calc, "MCN", {14, 66, 94, 18}, "MCN-Adresse");
+    b.button(calc, "Button_MCN", {116, 66, 24, 18});
+    b.lineLabel(calc, "MCNtoMaske", {40, 84, 3, 8});
+    b.label(calc, "MCAR_Maske", {14, 92, 80, 18}, "Maske");
+    b.button(calc, "Button_Maske", {116, 92, 24, 18});
+    b.lineLabel(calc, "MaskeToMCALU", {40, 110, 3, 8});
+    b.label(calc, "MCAR_CC_Register", {14, 118, 80, 18}, "CC");
+    b.button(calc, "Button_CC", {116, 118, 24, 18});
+    b.lineLabel(calc, "MCAR_CC_RegistertoMCALU", {60, 136, 3, 34});
+    b.label(calc, "MCOP", {8, 144, 46, 18}, "MCOP");
+    b.button(calc, "Button_MCOP", {116, 144, 24, 18});
+    b.lineLabel(calc, "MCOPtoMCALU", {28, 162, 3, 8});
+    const int alu2 = b.add("MCARALU(2)", ControlKind::AluBox, calc, {14, 170, 126, 24});
+    b.label(alu2, "MaskenALULabel", {4, 4, 118, 16}, "(Maske AND CC)<>0");
+    b.lineLabel(calc, "FaktorToMCALU", {40, 194, 3, 8});
+    b.label(calc, "MCAR_Faktor", {14, 202, 80, 16}, "Faktor 1/0");
+    b.lineLabel(calc, "MCNToNextMCAR", {102, 84, 3, 138});
+    const int alu0 = b.add("MCARALU(0)", ControlKind::AluBox, calc, {14, 222, 126, 44});
+    b.label(alu0, "MC_Operation", {4, 4, 118, 16}, "MCAR:=MCAR+1+4xMCN");
+    b.label(alu0, "MCARALULabel(0)", {4, 24, 56, 14}, "MCAR");
+    b.label(alu0, "MCARALULabel(1)", {64, 24, 58, 14}, "MCN");
+    const int alu1 = b.add("MCARALU(1)", ControlKind::AluBox, calc, {14, 272, 126, 24});
+    b.label(alu1, "MCARALULabel(2)", {4, 4, 56, 16}, "+1");
+    b.label(alu1, "MCARALULabel(3)", {64, 4, 58, 16}, "4x");
+    b.button(calc, "Button_MCAR_MCAR", {14, 304, 22, 18});
+    b.label(calc, "MCAR_Adressrechner", {40, 304, 80, 18}, "Adresse");
+    b.lineLabel(calc, "MCARToNextMCAR", {80, 322, 3, 10});
+    b.button(calc, "Button_MCAR_Next", {14, 332, 22, 18});
+    b.label(calc, "NextMCAR_Adressrechner", {40, 332, 100, 18}, "nächster MCAR-Inh.");
+    b.label(calc, "MnemonikLabel", {14, 356, 126, 16}, "Mnemonik");
+    b.button(calc, "Button_Maschinenbefehle", {14, 376, 126, 22}, "Maschinenbefehle");
+
+    b.line("MCDR_AdressrechnerToMCBus", {624, 216 + 30, 16, 3});
+    b.line("MCAR_AdressrechnerToBus", {478 + 120, 216 + 312, 32, 3});
+    b.line("NextMCAR_AdressrechnerToBus", {478 + 140, 216 + 340, 12, 3});
+    b.line("MCAdressdatenbus", {629, 67, 3, 216 + 343 - 67});
+    b.line("MCOP_AdressrechnerToZ_Bus", {482, kZBusY + 3, 3, 216 + 153 - kZBusY - 3});
+    b.line("CC_RegisterToMCAR(0)", {232, 216 + 126, 130, 3});
+    b.line("CC_RegisterToMCAR(1)", {362, 216 + 126, 116, 3});
+    b.line("CC_RegisterToMCAR(2)", {478, 216 + 126, 14, 3});
+
+    // Clock, power and remark box along the bottom.
+    const int clock = b.frame("Taktgeberquarz", {4, 364, 150, 238}, "Taktgeber");
+    b.button(clock, "Einzelphasetaste", {8, 18, 134, 26}, "Holphase Phase &1");
+    b.button(clock, "Dreiphasentakt", {8, 48, 134, 26}, "3-&Phasen");
+    b.button(clock, "LoadIncExecZyklus", {8, 78, 134, 26}, "&LIE-Zyklus");
+    b.button(clock, "Break_Point", {8, 108, 134, 26}, "&Break-Point");
+    b.button(clock, "FreeRun", {8, 138, 134, 26}, "&Free-Run");
+    b.label(clock, "ClkRateLabel", {8, 172, 134, 16}, " @ 0.0 Clks/s");
+    b.label(clock, "MCRateLabel", {8, 190, 134, 16}, " @ 0.0 MCs/s");
+    b.label(clock, "CodeRateLabel", {8, 208, 134, 16}, " @ 0.0 Codes/s");
+
+    const int power = b.frame("Power", {160, 364, 150, 128}, "Power");
+    b.button(power, "Grundzustand", {8, 18, 64, 28}, "&Reset");
+    b.button(power, "Offschalter", {78, 18, 64, 28}, "O&FF");
+    b.label(power, "Step_Delay_\xC3\x9C" "berschrift", {8, 54, 134, 16}, "Step-Delay");
+    b.add("Speedbar", ControlKind::ScrollBar, power, {8, 72, 134, 18});
+    b.label(power, "Speeddisplay", {8, 94, 134, 16}, " 0");
+    b.add("TaktgeberImage", ControlKind::Image, -1, {160, 498, 150, 48}, "CLK");
+    b.add("CPUImage", ControlKind::Image, -1, {160, 552, 150, 50}, "CPU");
+
+    b.label(-1, "Beschreibungsfeld\xC3\xBC" "berschrift", {316, 364, 152, 16}, "Mikrocode  000H:");
+    b.add("Beschreibung", ControlKind::TextBox, -1, {316, 382, 152, 220}, "Beschreibungsfenster");
+}
+
+void buildPeriphery(Builder& b) {
+    // The three controllers at the top; each trunk grows out of its controller.
+    const int dma = b.frame("ControllerFrame(0)", {640, 2, 72, 56}, "IO-DMA-Ctrl");
+    b.button(dma, "ControllerConfigButton(0)", {4, 16, 32, 18}, "Cfg");
+    b.label(dma, "DMAStatusLabel(0)", {4, 36, 66, 14}, "DMA: Lesen");
+    const int irq = b.frame("ControllerFrame(1)", {714, 2, 72, 64}, "IRQ-Ctrl");
+    b.button(irq, "ControllerConfigButton(1)", {4, 16, 32, 18}, "Cfg");
+    b.label(irq, "IRQStatusLabel(0)", {4, 36, 66, 14}, "IRQ:  ---");
+    const int i2c = b.frame("ControllerFrame(2)", {788, 2, 74, 72}, "I2C-Ctrl");
+    b.button(i2c, "ControllerConfigButton(2)", {4, 16, 32, 18}, "Cfg");
+    b.label(i2c, "I2CStatusLabel(0)", {4, 36, 66, 14}, "I2C:  ---");
+    b.add("PeripheryICImage(0)", ControlKind::Image, -1, {690, 18, 18, 14}, "IC");
+
+    b.line("DMASchreibBus(0)", {468, 202, kDmaWriteTrunkX + 3 - 468, 3});
+    b.line("DMALeseBus(0)", {468, 208, kDmaReadTrunkX + 3 - 468, 3});
+    b.line("IRQBus(6)", {kIrqTrunkX, 66, 750 - kIrqTrunkX, 3});
+    b.line("I2CBus(0)", {kI2CTrunkX, 74, 826 - kI2CTrunkX, 3});
+    b.line("DMASchreibBus(10)", {kDmaWriteTrunkX, 58, 3, 22});
+    b.line("DMALeseBus(10)", {kDmaReadTrunkX, 58, 3, 22});
+    // Trunks: the tops stay, the shows stretch them down to a chip's line.
+    b.line("I2CBus(9)", {kI2CTrunkX, 74, 3, 40});
+    b.line("IRQBus(7)", {kIrqTrunkX, 66, 3, 40});
+    b.line("DMASchreibBus(9)", {kDmaWriteTrunkX, 80, 3, 40});
+    b.line("DMALeseBus(9)", {kDmaReadTrunkX, 80, 3, 40});
+
+    struct Chip { const char* title; int y; int h; };
+    const Chip chips[8] = {
+        {"Port IC", 84, 84},      {"Display IC", 172, 94}, {"Event IC", 270, 36},   {"Clock IC", 310, 36},
+        {"Sensor IC", 350, 36},   {"KeyBoard IC", 390, 36}, {"OutBuffer IC", 498, 36}, {"InBuffer IC", 538, 36},
+    };
+    for (int n = 0; n < 8; ++n) {
+        const Chip& c = chips[n];
+        const int w = n == 6 ? kChipW - 64 : kChipW;
+        const int f = b.frame(arrayName("ICFrame", n), {kChipX, c.y, w, c.h}, c.title);
+        b.button(f, arrayName("ControllerConfigButton", 3 + n), {w - 38, 2, 34, 16}, "Cfg");
+        b.add(arrayName("DMAStatusLabel", n + 1), ControlKind::Label, f, {4, c.h - 16, 40, 12}, "DMA", false);
+        b.add(arrayName("I2CStatusLabel", n + 1), ControlKind::Label, f, {46, c.h - 16, 40, 12}, "I2C", false);
+        if (n >= 2) {
+            b.add(arrayName("IRQStatusLabel", n - 1), ControlKind::Label, f, {88, c.h - 16, 48, 12},
+                  "IRQ #" + std::to_string(n - 2), false);
+        }
+        b.add(arrayName("PeripheryICImage", n + 1), ControlKind::Image, -1, {kChipX - 6, c.y + 2, 8, 10}, "IC");
+        // Each chip's lines meet the trunks level with the chip's middle.
+        const int ly = c.y + c.h / 2;
+        b.line(arrayName("I2CBus", n + 1), {kI2CTrunkX + 3, ly - 8, kChipX - kI2CTrunkX - 3, 3});
+        b.line(arrayName("DMASchreibBus", n + 1), {kDmaWriteTrunkX + 3, ly, kChipX - kDmaWriteTrunkX - 3, 3});
+        b.line(arrayName("DMALeseBus", n + 1), {kDmaReadTrunkX + 3, ly + 6, kChipX - kDmaReadTrunkX - 3, 3});
+        if (n >= 2) b.line(arrayName("IRQBus", n - 2), {kIrqTrunkX + 3, ly - 4, kChipX - kIrqTrunkX - 3, 3});
+
+        if (n == 0) {
+            b.add("Seg7LedCtl", ControlKind::Display, f, {4, 18, 36, 44}, "seg7:2");
+            for (int r = 0; r < 3; ++r) b.add(arrayName("LedCtl", r), ControlKind::Display, f, {44, 18 + 11 * r, 88, 9}, "led:8");
+            b.add("LcdCtl", ControlKind::Display, f, {44, 52, 128, 14}, "lcd:16");
+        } else if (n == 1) {
+            for (int d = 0; d < 10; ++d) b.add(arrayName("TrSeg7LED", d), ControlKind::Display, f, {4 + 14 * d, 18, 13, 22}, "seg7:1");
+            for (int s = 0; s < 19; ++s) b.add(arrayName("SpecChar", s), ControlKind::Label, f, {4 + 9 * s, 42, 9, 12}, std::string(1, static_cast<char>('a' + s)));
+            b.add("LCD", ControlKind::Display, f, {4, 56, 130, 20}, "lcd:20");
+        }
+    }
+    b.add("PeripheryICImage(9)", ControlKind::Image, -1, {kChipX - 6, 432, 8, 10}, "IC");
+    const int pad = b.frame("KeyPadFrame", {kChipX, 430, kChipW, 64});
+    for (int k = 0; k < 80; ++k) {
+        b.add(arrayName("PF", k), ControlKind::Check, pad, {3 + 11 * (k % 16), 4 + 11 * (k / 16), 11, 11});
+    }
+    const int dev = b.frame("IODeviceFrame", {kChipX + kChipW - 60, 498, 60, 36});
+    b.button(dev, "IODeviceButton", {4, 6, 52, 24}, "&Devices");
+    b.add("PeripheryICImage(10)", ControlKind::Image, -1, {kChipX + kChipW - 66, 500, 6, 10}, "IC");
+}
+
+struct Table {
+    std::vector<ControlSpec> controls;
+    std::unordered_map<std::string, int> byName;
+};
+
+const Table& table() {
+    static const Table t = [] {
+        Builder b;
+        buildCpu(b);
+        buildPeriphery(b);
+        Table result;
+        result.controls = std::move(b.controls);
+        for (std::size_t i = 0; i < result.controls.size(); ++i) result.byName.emplace(result.controls[i].name, static_cast<int>(i));
+        return result;
+    }();
+    return t;
+}
+
+}  // namespace
+
+const std::vector<ControlSpec>& diagramControls() { return table().controls; }
+
+int controlIndex(std::string_view name) {
+    const auto& byName = table().byName;
+    const auto it = byName.find(std::string(name));
+    return it == byName.end() ? -1 : it->second;
+}
+
+int controlIndex(std::string_view name, int index) { return controlIndex(arrayName(name, index)); }
+
+Rect windowRect(int control) {
+    const auto& controls = table().controls;
+    Rect r = controls[static_cast<std::size_t>(control)].rect;
+    for (int p = controls[static_cast<std::size_t>(control)].parent; p >= 0; p = controls[static_cast<std::size_t>(p)].parent) {
+        r.x += controls[static_cast<std::size_t>(p)].rect.x;
+        r.y += controls[static_cast<std::size_t>(p)].rect.y;
+    }
+    return r;
+}
+
+}  // namespace tw

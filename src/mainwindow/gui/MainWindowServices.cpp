@@ -1,0 +1,67 @@
+#include "mainwindow/gui/MainWindowServices.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScreen>
+#include <QString>
+#include <QThread>
+#include <QWidget>
+
+namespace tw {
+
+namespace {
+
+QString fromUtf8(std::string_view text) {
+    QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return s;
+}
+
+class QtMainWindowServices final : public MainWindowServices {
+public:
+    void showInformation(std::string_view title, std::string_view text) override {
+        QMessageBox box(QMessageBox::Information, fromUtf8(title), fromUtf8(text), QMessageBox::Ok,
+                        QApplication::activeWindow());
+        box.exec();
+    }
+    char decimalSeparator() const override {
+        const QString s = QLocale().decimalPoint();
+        return s.isEmpty() ? '.' : s.at(0).toLatin1();
+    }
+    bool askYesNo(std::string_view title, std::string_view text) override {
+        QMessageBox box(QMessageBox::Question, fromUtf8(title), fromUtf8(text), QMessageBox::Yes | QMessageBox::No,
+                        QApplication::activeWindow());
+        return box.exec() == QMessageBox::Yes;
+    }
+    void showHelp(std::string_view) override {}
+    void closeAllHelp() override {}
+    void showAbout(QWidget*) override {}
+    void storeLanguage(int) override {}
+    void loadToolTips(QWidget&) override {}
+    void centre(QWidget& window) override {
+        QScreen* screen = window.screen() != nullptr ? window.screen() : QGuiApplication::primaryScreen();
+        if (screen == nullptr) return;
+        const QRect area = screen->availableGeometry();
+        window.move(area.x() + area.width() / 2 - window.width() / 2, area.y() + area.height() / 2 - window.height() / 2);
+    }
+    void printerSetup(QWidget* owner) override {
+        // One printer for the run: the listings print where this setup points.
+        static QPrinter printer;
+        QPrintDialog dialog(&printer, owner);
+        dialog.exec();  // nothing is read back; Cancel is no error
+    }
+    void closingWait() override { QThread::sleep(1); }
+};
+
+}  // namespace
+
+MainWindowServices& defaultMainWindowServices() {
+    static QtMainWindowServices services;
+    return services;
+}
+
+}  // namespace tw
