@@ -1,63 +1,63 @@
 #include "romeditor/gui/RomWindows.h"
 
+#include "core/gui/HelpWindow.h"
+#include "mainwindow/gui/WindowRegistry.h"
 #include "romeditor/InstructionOverviewModel.h"
 #include "romeditor/gui/InstructionOverviewWindow.h"
 #include "romeditor/gui/RomEditorWindow.h"
 
-#include "core/gui/HelpWindow.h"
-
-#include <QPointer>
-
 namespace tw {
 
 namespace {
-QPointer<RomEditorWindow> theRomEditor;
-QPointer<InstructionOverviewWindow> theOverview;
 
-void bringUp(QWidget* window) {
-    window->show();
-    window->raise();
-    window->activateWindow();
+// The windows live in the registry; until they are registered (tests that build
+// no main window), they are registered here on first use.
+WindowRegistry& registryWithRomWindows() {
+    WindowRegistry& registry = windowRegistry();
+    if (!registry.isRegistered(kRomEditorName) || !registry.isRegistered(kInstructionOverviewName))
+        registerRomEditorWindows(registry);
+    return registry;
 }
+
+template <typename Window>
+Window* windowNamed(const char* name, bool loadHidden) {
+    WindowRegistry& registry = registryWithRomWindows();
+    QWidget* widget = loadHidden ? registry.load(name) : registry.loaded(name);
+    return qobject_cast<Window*>(widget);
+}
+
 }  // namespace
 
-RomEditorWindow* romEditorWindow(bool loadHidden) {
-    if (!theRomEditor && loadHidden) {
-        theRomEditor = new RomEditorWindow;
-        theRomEditor->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    return theRomEditor;
+void registerRomEditorWindows(WindowRegistry& registry) {
+    registry.add(kRomEditorName, [] { return new RomEditorWindow; }, WindowRegistry::CloseAction::Unload);
+    registry.add(kInstructionOverviewName, [] { return new InstructionOverviewWindow; },
+                 WindowRegistry::CloseAction::Unload);
+    addObserver(&romTracking());
 }
+
+RomEditorWindow* romEditorWindow(bool loadHidden) { return windowNamed<RomEditorWindow>(kRomEditorName, loadHidden); }
 
 InstructionOverviewWindow* instructionOverviewWindow(bool loadHidden) {
-    if (!theOverview && loadHidden) {
-        theOverview = new InstructionOverviewWindow;
-        theOverview->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    return theOverview;
+    return windowNamed<InstructionOverviewWindow>(kInstructionOverviewName, loadHidden);
 }
 
-void openRomEditor() { bringUp(romEditorWindow(true)); }
-void openInstructionOverview() { bringUp(instructionOverviewWindow(true)); }
-
-void unloadRomWindows() {
-    delete theRomEditor.data();
-    delete theOverview.data();
-}
+void openRomEditor() { registryWithRomWindows().open(kRomEditorName); }
+void openInstructionOverview() { registryWithRomWindows().open(kInstructionOverviewName); }
 
 void RomTracking::segmentFetched(int segment) {
+    // The overview's list and marked segment follow even while it is hidden.
     instructionOverviewWindow(true);
     instructionOverview().selectLine(segment);
 }
 
-void RomTracking::microcodeFetched(int address) { romEditorWindow(true)->followFetch(address); }
+void RomTracking::microcodeFetched(int address) {
+    if (RomEditorWindow* editor = romEditorWindow(true)) editor->followFetch(address);
+}
 
 RomTracking& romTracking() {
     static RomTracking tracking;
     return tracking;
 }
-
-void attachRomTracking() { addObserver(&romTracking()); }
 
 void showRomWindowHelp(std::string_view topic) { ShowHelpTopic(topic); }
 

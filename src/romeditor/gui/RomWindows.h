@@ -10,6 +10,15 @@ namespace tw {
 
 class RomEditorWindow;
 class InstructionOverviewWindow;
+class WindowRegistry;
+
+// Window names, as the main window's launchers use them.
+inline constexpr const char* kRomEditorName = "MikrocodeROM";
+inline constexpr const char* kInstructionOverviewName = "Maschinensprachebefehle";
+
+// Registers both windows (their close box unloads them) and subscribes the
+// tracking observer. Called once at start-up.
+void registerRomEditorWindows(WindowRegistry& registry);
 
 // The window, or nullptr when it is not loaded and `loadHidden` is false.
 RomEditorWindow* romEditorWindow(bool loadHidden);
@@ -19,9 +28,6 @@ InstructionOverviewWindow* instructionOverviewWindow(bool loadHidden);
 void openRomEditor();
 void openInstructionOverview();
 
-// Destroys both windows (New, Open, the mode entries and a language switch close them).
-void unloadRomWindows();
-
 // Follows tracked word fetches: the overview selects the segment's line, the ROM
 // editor selects the word, marks its segment and shows its fields.
 class RomTracking : public MachineObserver {
@@ -30,8 +36,6 @@ public:
     void microcodeFetched(int address) override;
 };
 RomTracking& romTracking();
-// Subscribes romTracking() to the machine's events (once).
-void attachRomTracking();
 
 // The help page of a ROM window.
 void showRomWindowHelp(std::string_view topic);
