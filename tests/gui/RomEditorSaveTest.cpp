@@ -1,6 +1,5 @@
 // The ROM editor's Save button writes the work's .ROM file.
-#include "romeditor/RomFixture.h"
-#include "mainwindow/gui/WindowRegistry.h"
+#include "RomEditorFixture.h"
 #include "romeditor/gui/RomEditorWindow.h"
 #include "romeditor/gui/RomWindows.h"
 #include "workfiles/WorkFileLayout.h"
@@ -21,24 +20,16 @@
 namespace tw {
 namespace {
 
-class RomEditorSaveTest : public testing::BlankMachine {
+class RomEditorSaveTest : public testing::RomWindowsTest {
 protected:
     void SetUp() override {
-        BlankMachine::SetUp();
-        registerRomEditorWindows(windowRegistry());
+        RomWindowsTest::SetUp();
         ASSERT_TRUE(folder.isValid());
         machine().ErkundungsmodusAktiv = 0;
         machine().DateiName = (folder.path() + "/ADD").toStdString();
         openRomEditor();
         saveButton = romEditorWindow(false)->findChild<QPushButton*>("Speichern");
         ASSERT_NE(saveButton, nullptr);
-    }
-    void TearDown() override {
-        windowRegistry().unload(kRomEditorName);
-        windowRegistry().unload(kInstructionOverviewName);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        removeObserver(&romTracking());
-        BlankMachine::TearDown();
     }
     std::string romPath() const { return machine().DateiName + ".ROM"; }
     void writeMatchingRamFile() const {

@@ -1,9 +1,8 @@
 // The ROM editor and the machine-instruction overview as windows: loading, edits
 // through their controls, the move question, and following tracked fetches.
 #include "core/MemoryAccess.h"
-#include "mainwindow/gui/WindowRegistry.h"
 #include "romeditor/InstructionOverviewModel.h"
-#include "romeditor/RomFixture.h"
+#include "RomEditorFixture.h"
 #include "romeditor/gui/BitBoxEdit.h"
 #include "romeditor/gui/InstructionOverviewWindow.h"
 #include "romeditor/gui/RomEditorWindow.h"
@@ -23,19 +22,8 @@
 namespace tw {
 namespace {
 
-class RomEditorWindowTest : public testing::BlankMachine {
+class RomEditorWindowTest : public testing::RomWindowsTest {
 protected:
-    void SetUp() override {
-        BlankMachine::SetUp();
-        registerRomEditorWindows(windowRegistry());
-    }
-    void TearDown() override {
-        windowRegistry().unload(kRomEditorName);
-        windowRegistry().unload(kInstructionOverviewName);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        removeObserver(&romTracking());
-        BlankMachine::TearDown();
-    }
     RomEditorWindow* editor() {
         openRomEditor();
         return romEditorWindow(false);

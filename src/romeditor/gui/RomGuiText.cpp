@@ -2,6 +2,9 @@
 
 #include "workfiles/Windows1252.h"
 
+#include <QLabel>
+#include <QPushButton>
+
 namespace tw {
 
 QString fromMachineText(std::string_view bytes) { return QString::fromStdString(cp1252ToUtf8(bytes)); }
@@ -19,6 +22,30 @@ std::string remarkFromBox(const QString& text) {
     crLf.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     crLf.replace(QChar('\n'), QStringLiteral("\r\n"));
     return toMachineText(crLf);
+}
+
+namespace {
+QString utf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString latin1(std::string_view name) { return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())); }
+}  // namespace
+
+void applyCaptions(QWidget* window, const std::vector<std::string_view>& names, const TextLookup& caption) {
+    for (std::string_view name : names) {
+        const auto text = caption(name);
+        if (!text) continue;
+        const QString objectName = latin1(name);
+        if (objectName == window->objectName()) window->setWindowTitle(utf8(*text));
+        else if (auto* label = window->findChild<QLabel*>(objectName)) label->setText(utf8(*text));
+        else if (auto* button = window->findChild<QPushButton*>(objectName)) button->setText(utf8(*text));
+    }
+}
+
+void applyToolTips(QWidget* window, const std::vector<std::string_view>& names, const TextLookup& toolTip) {
+    for (std::string_view name : names) {
+        const auto text = toolTip(name);
+        QWidget* control = window->findChild<QWidget*>(latin1(name));
+        if (text && control) control->setToolTip(utf8(*text));
+    }
 }
 
 }  // namespace tw
