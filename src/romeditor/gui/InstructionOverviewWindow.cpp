@@ -73,9 +73,7 @@ InstructionOverviewWindow::InstructionOverviewWindow() : QWidget(nullptr), model
     connect(map_, &SegmentMapWidget::pressedAt, this, [this](int x, int y) { model_.mapPressed(x, y); });
     connect(help, &QPushButton::clicked, this, [] { showRomWindowHelp("maschinenbefehleditor.htm"); });
     connect(closeButton_, &QPushButton::clicked, this, &QWidget::hide);
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    f1->setContext(Qt::WindowShortcut);
-    connect(f1, &QShortcut::activated, this, [] { showRomWindowHelp("maschinenbefehleditor.htm"); });
+    installHelpKey(this, "maschinenbefehleditor.htm");
     auto* enter = new QShortcut(QKeySequence(Qt::Key_Return), this);
     enter->setContext(Qt::WindowShortcut);
     connect(enter, &QShortcut::activated, this, &QWidget::hide);

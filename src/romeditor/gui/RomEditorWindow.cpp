@@ -329,9 +329,7 @@ void RomEditorWindow::connectControls() {
     connect(helpButton_, &QPushButton::clicked, this, [] { showRomWindowHelp("rom-editor.htm"); });
     connect(cancelButton_, &QPushButton::clicked, this, &QWidget::hide);
 
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    f1->setContext(Qt::WindowShortcut);
-    connect(f1, &QShortcut::activated, this, [] { showRomWindowHelp("rom-editor.htm"); });
+    installHelpKey(this, "rom-editor.htm");
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WindowShortcut);
     connect(escape, &QShortcut::activated, this, &QWidget::hide);

@@ -30,6 +30,10 @@ using TextLookup = std::function<std::optional<std::string_view>(std::string_vie
 void applyCaptions(QWidget* window, const std::vector<std::string_view>& names, const TextLookup& caption);
 void applyToolTips(QWidget* window, const std::vector<std::string_view>& names, const TextLookup& toolTip);
 
+// F1 anywhere in the window, before its controls see the key, opens the help
+// page; the control keeps its text.
+void installHelpKey(QWidget* window, const char* topic);
+
 inline QColor tableColour(std::uint32_t blueGreenRed) {
     const Rgb rgb = fromSpecColour(blueGreenRed);
     return QColor(static_cast<int>((rgb >> 16) & 0xFF), static_cast<int>((rgb >> 8) & 0xFF), static_cast<int>(rgb & 0xFF));
