@@ -1,6 +1,7 @@
 // What the ROM editor costs a tracked run: following one word fetch, and the
 // full rebuild that loading the window, Refresh and an import run.
 #include "core/AluTexts.h"
+#include "core/MachineInit.h"
 #include "core/MachineState.h"
 #include "core/NumberText.h"
 #include "romeditor/InstructionOverviewModel.h"
@@ -13,13 +14,9 @@ namespace {
 void fillRom() {
     tw::Init_ALUOperationen();
     tw::Init_MCAROperationen(0);
-    for (int i = 0; i < 1024; ++i) {
-        tw::MikroCodeWort w = tw::blankMicrocodeWord();
-        w.Adresse = tw::IntToBaseStr(i, 16, 3) + "H";
-        w.Mnemonik = "OpCode " + tw::IntToBaseStr(i / 4, 16, 2) + "H";
-        w.ALU_FC = tw::IntToBaseStr(i % 128, 2, 7);
-        tw::machine().MikroROM[static_cast<std::size_t>(i)] = w;
-    }
+    tw::Init_ROM_RAM();
+    for (int i = 0; i < 1024; ++i)
+        tw::machine().MikroROM[static_cast<std::size_t>(i)].ALU_FC = tw::IntToBaseStr(i % 128, 2, 7);
 }
 
 void BM_FollowTrackedFetch(benchmark::State& state) {
