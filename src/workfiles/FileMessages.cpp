@@ -1,6 +1,7 @@
 #include "workfiles/FileMessages.h"
 
-#include <cstdio>
+#include "core/NumberText.h"
+
 #include <cstring>
 
 namespace tw::file_messages {
@@ -16,11 +17,7 @@ std::string quoted(std::string_view open, std::string_view file, std::string_vie
 std::string quotedDe(std::string_view file) { return quoted("\xE2\x80\x9E", file, "\xE2\x80\x9C"); }  // „…“
 std::string quotedEn(std::string_view file) { return quoted("\"", file, "\""); }
 std::string num(std::size_t n) { return std::to_string(n); }
-std::string hex3(std::size_t n) {
-    char text[8];
-    std::snprintf(text, sizeof text, "%03zXH", n);
-    return text;
-}
+std::string hex3(std::size_t n) { return IntToBaseStr(static_cast<int>(n % 4096), 16, 3) + "H"; }
 std::string reason(int errnoValue) { return std::strerror(errnoValue); }
 
 }  // namespace
