@@ -18,7 +18,7 @@ namespace {
 bool isBinaryDigit(char c) { return c == '0' || c == '1'; }
 bool isUpperHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); }
 
-// "HHHH" as three upper-case hexadecimal digits and "H".
+// Three upper-case hexadecimal digits and "H", as "3FFH".
 bool isAddressText(const FixedText<4>& a) {
     return isUpperHexDigit(a[0]) && isUpperHexDigit(a[1]) && isUpperHexDigit(a[2]) && a[3] == 'H';
 }
