@@ -15,27 +15,35 @@ namespace tw {
 
 namespace {
 
-void appendInt16(std::string& out, std::int16_t v) {
-    const auto u = static_cast<std::uint16_t>(v);
-    out.push_back(static_cast<char>(u & 0xFF));
-    out.push_back(static_cast<char>(u >> 8));
-}
-
-void appendRamCells(std::string& out, const RamCellArray& cells) {
-    for (const ExtRAMZelle& c : cells) {
-        appendInt16(out, c.Adresse);  // as held, not renumbered
-        appendInt16(out, c.Wert);
+// Writes into a buffer already sized for the records (no per-byte growth).
+class RecordBuffer {
+public:
+    explicit RecordBuffer(std::size_t bytes) { out_.resize(bytes); }
+    void put(std::int16_t v) {
+        const auto u = static_cast<std::uint16_t>(v);
+        out_[pos_++] = static_cast<char>(u & 0xFF);
+        out_[pos_++] = static_cast<char>(u >> 8);
     }
-}
-
-template <std::size_t Rows>
-void appendPositional(std::string& out, const std::array<std::array<std::int16_t, 256>, Rows>& blocks) {
-    for (const auto& block : blocks)
-        for (std::size_t a = 0; a < block.size(); ++a) {
-            appendInt16(out, static_cast<std::int16_t>(a));
-            appendInt16(out, block[a]);
+    void putCells(const RamCellArray& cells) {
+        for (const ExtRAMZelle& c : cells) {
+            put(c.Adresse);  // as held, not renumbered
+            put(c.Wert);
         }
-}
+    }
+    template <std::size_t Rows>
+    void putPositional(const std::array<std::array<std::int16_t, 256>, Rows>& blocks) {
+        for (const auto& block : blocks)
+            for (std::size_t a = 0; a < block.size(); ++a) {
+                put(static_cast<std::int16_t>(a));
+                put(block[a]);
+            }
+    }
+    std::string take() { return std::move(out_); }
+
+private:
+    std::string out_;
+    std::size_t pos_ = 0;
+};
 
 bool writeAll(int fd, const char* data, std::size_t size) {
     while (size > 0) {
@@ -55,12 +63,14 @@ bool writeAll(int fd, const char* data, std::size_t size) {
 // exists but cannot be read. `mode` gets its permission bits when it exists.
 bool readTail(const std::string& path, std::size_t offset, std::string& tail, bool& exists, mode_t& mode) {
     exists = false;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);  // a FIFO must not hang the window
     if (fd < 0) return errno == ENOENT;
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        if (errno == 0 || S_ISDIR(st.st_mode)) errno = EISDIR;
+    const bool statted = ::fstat(fd, &st) == 0;
+    if (!statted || !S_ISREG(st.st_mode)) {
+        const int err = !statted ? errno : S_ISDIR(st.st_mode) ? EISDIR : EINVAL;  // only plain files are replaced
         ::close(fd);
+        errno = err;
         return false;
     }
     exists = true;
@@ -109,19 +119,17 @@ std::string serialiseRom(const RomWords& words) {
 }
 
 std::string serialiseRam(const RamCellArray& cells, const DeviceMemories& devices, const I2CRegisterFile& i2c) {
-    std::string out;
-    out.reserve(kRamFileBytes);
-    appendRamCells(out, cells);
-    appendPositional(out, devices);
-    appendPositional(out, i2c);
-    return out;
+    RecordBuffer out(kRamFileBytes);
+    out.putCells(cells);
+    out.putPositional(devices);
+    out.putPositional(i2c);
+    return out.take();
 }
 
 std::string serialiseRamCells(const RamCellArray& cells) {
-    std::string out;
-    out.reserve(kRamCellBytes);
-    appendRamCells(out, cells);
-    return out;
+    RecordBuffer out(kRamCellBytes);
+    out.putCells(cells);
+    return out.take();
 }
 
 WriteReport writeRecordsAtomically(const std::string& path, std::string_view records) {

@@ -1,24 +1,25 @@
 #include "workfiles/WorkImage.h"
 
-#include <cstdio>
+#include "core/NumberText.h"
 
 namespace tw {
 
 MikroCodeWort freshMicrocodeWord(std::size_t address) {
     MikroCodeWort w = blankMicrocodeWord();
-    const unsigned k = static_cast<unsigned>(address % kRomWords);
-    char text[16];
-    std::snprintf(text, sizeof text, "%03XH", k);
-    w.Adresse = text;
-    std::snprintf(text, sizeof text, "OpCode %02XH", k / 4);  // segment: remainder dropped
-    w.Mnemonik = text;
+    const int k = static_cast<int>(address % kRomWords);
+    w.Adresse = IntToBaseStr(k, 16, 3) + "H";
+    w.Mnemonik = "OpCode " + IntToBaseStr(k / 4, 16, 2) + "H";  // segment: remainder dropped
     return w;
 }
 
 std::unique_ptr<RomImage> freshRomImage() {
-    auto rom = std::make_unique<RomImage>();
-    for (std::size_t k = 0; k < rom->words.size(); ++k) rom->words[k] = freshMicrocodeWord(k);
-    return rom;
+    // Built once: readers start from it for every file.
+    static const std::unique_ptr<const RomImage> fresh = [] {
+        auto rom = std::make_unique<RomImage>();
+        for (std::size_t k = 0; k < rom->words.size(); ++k) rom->words[k] = freshMicrocodeWord(k);
+        return rom;
+    }();
+    return std::make_unique<RomImage>(*fresh);
 }
 
 std::unique_ptr<RamImage> freshRamImage() {

@@ -66,6 +66,11 @@ WorkPair currentWorkPair(const MachineState& m) {
 
 bool isWorkFileChosen(const MachineState& m) { return !m.DateiName.empty() && m.DateiName != kUnboundWorkName; }
 
+bool anyFileOfPairExists(const WorkPair& pair) {
+    std::error_code ec;
+    return std::filesystem::exists(pair.romPath, ec) || std::filesystem::exists(pair.ramPath, ec);
+}
+
 void bindWorkPair(MachineState& m, const WorkPair& pair) {
     m.DateiName = pair.dateiName;
     m.DateiEndung = pair.dateiEndung;

@@ -29,6 +29,9 @@ WorkPair currentWorkPair(const MachineState& m);
 // False while `DateiName` is empty or the unbound placeholder: Save then asks for a name.
 bool isWorkFileChosen(const MachineState& m);
 
+// New asks before overwriting when either file exists, not only the chosen one.
+bool anyFileOfPairExists(const WorkPair& pair);
+
 // Sets `DateiName`, `DateiEndung` and the suffix spellings from the pair.
 void bindWorkPair(MachineState& m, const WorkPair& pair);
 

@@ -24,6 +24,9 @@ bool saveWork(MachineState& m, WorkFileUi& ui);
 
 namespace tw {
 
+// The editors' saves write one file of the bound pair and leave `DatenGeaendert`
+// to the caller: it stays set while the other file has unsaved changes. While
+// no work file is chosen (isWorkFileChosen), ask for a name first (saveWorkAs).
 // The ROM editor's save: the .ROM of the bound pair, records 1 to 1024.
 WriteReport saveRomOfWork(const MachineState& m);
 // The RAM editor's save: records 1 to 16384 of the bound .RAM; the device
