@@ -1,0 +1,31 @@
+#pragma once
+// The microcode address calculator: chooses NextMCAR at the end of the
+// calculate phase from the current word's MCMode, MCNextMode and MCNextMaske,
+// MCARWert, MCOPWert and MCARCCReg. Writes NextMCAR (0..1023), MCNWert
+// (modes 0..2) or MaskeWert (mode 3) of the machine state.
+#include "core/MachineState.h"
+
+#include <string_view>
+
+namespace tw {
+
+struct NextAddressOutcome {
+    // False for an undefined mode or mode-3 sub-mode: NextMCAR and the
+    // calculator's displays stay as they were.
+    bool nextMcarSet = false;
+    // The new caption of the factor label MCAR_Faktor, or empty to leave it:
+    // "1" (sub-mode 0, written even with internal activities hidden),
+    // " 1" / " 0" (sub-modes 1..3, only with internal activities shown).
+    std::string_view factorCaption;
+};
+
+// `internalActivitiesShown`: InterneAktivitaeten is not 0. When nextMcarSet
+// and internal activities are shown, the caller shows NextMCAR as three hex
+// digits and "H" in NextMCAR_Adressrechner.
+NextAddressOutcome calculateNextAddress(MachineState& m, bool internalActivitiesShown);
+
+// The rule of the word (index into MCNextTexte: 0..2 modes 0..2, 3..6 mode 3
+// sub-modes 0..3), or -1 for an undefined mode or sub-mode.
+int nextAddressRule(const MikroCodeWort& word);
+
+}  // namespace tw
