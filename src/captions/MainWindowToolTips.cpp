@@ -1,5 +1,7 @@
 #include "captions/MainWindowToolTips.h"
 
+#include "core/NumberText.h"
+
 #include <algorithm>
 #include <array>
 #include <string_view>
@@ -46,12 +48,6 @@ private:
         return text;
     }
 };
-
-// The key pad's index as the key captions show it: two upper-case hex digits.
-std::string keyPadDigits(int index) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    return {kHex[(index >> 4) & 15], kHex[index & 15]};
-}
 
 void singleControls(Builder& b) {
     b.one("Step_Delay_Überschrift", "Schrittverzögerung", "Step Delay");
@@ -244,7 +240,7 @@ void keyPadAndDevices(Builder& b) {
     b.one("LCD", "16x4-Zeichen LCD Display", "16x4 Character LCD Display");
     b.one("KeyPadFrame", "Tastatur", "Keypad");
     for (int i = 0; i <= 79; ++i) {
-        const std::string h = keyPadDigits(i);
+        const std::string h = IntToBaseStr(i, 16, 2);  // as the key captions show it
         b.member("PF", i, "Taste T" + h, "Function Key T" + h);
     }
     b.same("IODeviceFrame", "IO Device");
