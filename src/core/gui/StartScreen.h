@@ -65,7 +65,7 @@ private:
     QLabel* slogan_;
     QLabel* product_;
     QLabel* buildLine_;
-    QLabel* icon_;
+    QWidget* icon_;
 };
 
 }  // namespace tw
