@@ -4,6 +4,7 @@
 #include "core/MachineState.h"
 #include "core/ProgramInfo.h"
 #include "core/gui/QtText.h"
+#include "core/gui/SettingsStore.h"
 #include "core/gui/ShellArt.h"
 #include "core/gui/WindowHelpers.h"
 
@@ -71,6 +72,7 @@ void StartScreen::start() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QCoreApplication::processEvents();
 
+    installSystemSettingStore();  // unless the program or a test installed its own
     MachineState& m = machine();
     m.SpracheRegistry = ReadLanguageSetting();
     m.Sprache = m.SpracheRegistry;
