@@ -1,0 +1,64 @@
+#include "romeditor/gui/RomWindows.h"
+
+#include "core/gui/HelpWindow.h"
+#include "mainwindow/gui/WindowRegistry.h"
+#include "romeditor/InstructionOverviewModel.h"
+#include "romeditor/gui/InstructionOverviewWindow.h"
+#include "romeditor/gui/RomEditorWindow.h"
+
+namespace tw {
+
+namespace {
+
+// The windows live in the registry; until they are registered (tests that build
+// no main window), they are registered here on first use.
+WindowRegistry& registryWithRomWindows() {
+    WindowRegistry& registry = windowRegistry();
+    if (!registry.isRegistered(kRomEditorName) || !registry.isRegistered(kInstructionOverviewName))
+        registerRomEditorWindows(registry);
+    return registry;
+}
+
+template <typename Window>
+Window* windowNamed(const char* name, bool loadHidden) {
+    WindowRegistry& registry = registryWithRomWindows();
+    QWidget* widget = loadHidden ? registry.load(name) : registry.loaded(name);
+    return qobject_cast<Window*>(widget);
+}
+
+}  // namespace
+
+void registerRomEditorWindows(WindowRegistry& registry) {
+    registry.add(kRomEditorName, [] { return new RomEditorWindow; }, WindowRegistry::CloseAction::Unload);
+    registry.add(kInstructionOverviewName, [] { return new InstructionOverviewWindow; },
+                 WindowRegistry::CloseAction::Unload);
+    addObserver(&romTracking());
+}
+
+RomEditorWindow* romEditorWindow(bool loadHidden) { return windowNamed<RomEditorWindow>(kRomEditorName, loadHidden); }
+
+InstructionOverviewWindow* instructionOverviewWindow(bool loadHidden) {
+    return windowNamed<InstructionOverviewWindow>(kInstructionOverviewName, loadHidden);
+}
+
+void openRomEditor() { registryWithRomWindows().open(kRomEditorName); }
+void openInstructionOverview() { registryWithRomWindows().open(kInstructionOverviewName); }
+
+void RomTracking::segmentFetched(int segment) {
+    // The overview's list and marked segment follow even while it is hidden.
+    instructionOverviewWindow(true);
+    instructionOverview().selectLine(segment);
+}
+
+void RomTracking::microcodeFetched(int address) {
+    if (RomEditorWindow* editor = romEditorWindow(true)) editor->followFetch(address);
+}
+
+RomTracking& romTracking() {
+    static RomTracking tracking;
+    return tracking;
+}
+
+void showRomWindowHelp(std::string_view topic) { ShowHelpTopic(topic); }
+
+}  // namespace tw

@@ -1,0 +1,43 @@
+#pragma once
+// Launching the ROM editor and the machine-instruction overview, and making both
+// follow the running microprogram. A window that is not loaded is loaded hidden
+// when an operation of it is needed.
+#include "core/MachineObserver.h"
+
+#include <string_view>
+
+namespace tw {
+
+class RomEditorWindow;
+class InstructionOverviewWindow;
+class WindowRegistry;
+
+// Window names, as the main window's launchers use them.
+inline constexpr const char* kRomEditorName = "MikrocodeROM";
+inline constexpr const char* kInstructionOverviewName = "Maschinensprachebefehle";
+
+// Registers both windows (their close box unloads them) and subscribes the
+// tracking observer. Called once at start-up.
+void registerRomEditorWindows(WindowRegistry& registry);
+
+// The window, or nullptr when it is not loaded and `loadHidden` is false.
+RomEditorWindow* romEditorWindow(bool loadHidden);
+InstructionOverviewWindow* instructionOverviewWindow(bool loadHidden);
+
+// Load if needed, show, raise.
+void openRomEditor();
+void openInstructionOverview();
+
+// Follows tracked word fetches: the overview selects the segment's line, the ROM
+// editor selects the word, marks its segment and shows its fields.
+class RomTracking : public MachineObserver {
+public:
+    void segmentFetched(int segment) override;
+    void microcodeFetched(int address) override;
+};
+RomTracking& romTracking();
+
+// The help page of a ROM window.
+void showRomWindowHelp(std::string_view topic);
+
+}  // namespace tw

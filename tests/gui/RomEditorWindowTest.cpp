@@ -1,0 +1,165 @@
+// The ROM editor and the machine-instruction overview as windows: loading, edits
+// through their controls, the move question, and following tracked fetches.
+#include "core/MemoryAccess.h"
+#include "mainwindow/gui/WindowRegistry.h"
+#include "romeditor/InstructionOverviewModel.h"
+#include "romeditor/RomFixture.h"
+#include "romeditor/gui/BitBoxEdit.h"
+#include "romeditor/gui/InstructionOverviewWindow.h"
+#include "romeditor/gui/RomEditorWindow.h"
+#include "romeditor/gui/RomWindows.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace tw {
+namespace {
+
+class RomEditorWindowTest : public testing::BlankMachine {
+protected:
+    void SetUp() override {
+        BlankMachine::SetUp();
+        registerRomEditorWindows(windowRegistry());
+    }
+    void TearDown() override {
+        windowRegistry().unload(kRomEditorName);
+        windowRegistry().unload(kInstructionOverviewName);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        removeObserver(&romTracking());
+        BlankMachine::TearDown();
+    }
+    RomEditorWindow* editor() {
+        openRomEditor();
+        return romEditorWindow(false);
+    }
+    template <typename T>
+    static T* child(QWidget* window, const char* name) {
+        T* found = window->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    static void clickRow(QListWidget* list, int row, Qt::KeyboardModifiers modifiers = {}) {
+        list->scrollToItem(list->item(row));
+        const QPoint at = list->visualItemRect(list->item(row)).center();
+        QTest::mousePress(list->viewport(), Qt::LeftButton, modifiers, at);
+        QTest::mouseRelease(list->viewport(), Qt::LeftButton, modifiers, at);
+    }
+};
+
+TEST_F(RomEditorWindowTest, OpeningShowsEveryWordAndMarksNothing) {
+    RomEditorWindow* window = editor();
+    ASSERT_NE(window, nullptr);
+    auto* table = child<QListWidget>(window, "MikrocodeROMTabelle");
+    ASSERT_EQ(table->count(), 1024);
+    EXPECT_EQ(table->item(4)->text(),
+              "004H: 00 00 0000 0000000 00000000 00000000 00000000 00000000 00 OpCode 01H          ");
+    EXPECT_EQ(child<QListWidget>(window, "OpCodeTabelle")->count(), 256);
+    EXPECT_EQ(child<QComboBox>(window, "ALU_FC")->count(), 128);
+    EXPECT_EQ(child<QLineEdit>(window, "MCADR")->text(), "000H");
+    EXPECT_TRUE(child<QPushButton>(window, "Resetten")->text().contains("000H"));
+    EXPECT_EQ(window->windowTitle(), "Mikrocode-ROM");
+    EXPECT_EQ(machine().DatenGeaendert, 0);
+}
+
+TEST_F(RomEditorWindowTest, ControlEditsReachTheRom) {
+    RomEditorWindow* window = editor();
+    auto* table = child<QListWidget>(window, "MikrocodeROMTabelle");
+    clickRow(table, 7);
+    EXPECT_EQ(child<QLineEdit>(window, "MCADR")->text(), "007H");
+
+    auto* alu = child<QComboBox>(window, "ALU_FC");
+    alu->setCurrentIndex(10);
+    emit alu->activated(10);
+    EXPECT_EQ(word(7).ALU_FC, "0001010");
+    EXPECT_EQ(table->item(7)->text().mid(17, 7), "0001010");
+    EXPECT_EQ(machine().DatenGeaendert, 1);
+
+    auto* xBus = child<BitBoxEdit>(window, "X_Register");
+    xBus->setFocus();
+    xBus->setSelection(0, 1);
+    QTest::keyClick(xBus, Qt::Key_1);
+    EXPECT_EQ(word(7).XBus, "10000000");
+    QTest::keyClick(xBus, Qt::Key_2);  // not a bit: written as "0" over the next one
+    QTest::keyClick(xBus, Qt::Key_1);
+    EXPECT_EQ(word(7).XBus, "10100000");
+    EXPECT_EQ(xBus->text(), "10100000");
+
+    auto* remark = child<QPlainTextEdit>(window, "Bemerkungen");
+    remark->setPlainText("Act: Größe\nP1:");
+    EXPECT_EQ(word(7).Bemerkung.trimmedRight(), "Act: Gr\xF6\xDF" "e\r\nP1:");
+}
+
+TEST_F(RomEditorWindowTest, MnemonicReachesTheSegmentAndTheOverview) {
+    openInstructionOverview();
+    RomEditorWindow* window = editor();
+    clickRow(child<QListWidget>(window, "MikrocodeROMTabelle"), 8);
+    auto* mnemonic = child<QLineEdit>(window, "Mnemonic");
+    ASSERT_TRUE(mnemonic->isEnabled());
+    mnemonic->selectAll();
+    QTest::keyClicks(mnemonic, "ADD");
+    for (int i = 8; i < 12; ++i) EXPECT_EQ(word(i).Mnemonik, "ADD") << i;
+    auto* overviewList = child<QListWidget>(instructionOverviewWindow(false), "Tabelle");
+    EXPECT_EQ(overviewList->item(2)->text().trimmed(), "02H: ADD");
+    EXPECT_EQ(overviewList->currentRow(), 2);
+}
+
+TEST_F(RomEditorWindowTest, MoveAsksWithNoAsTheDefault) {
+    word(5).ALU_FC = "0000101";
+    RomEditorWindow* window = editor();
+    auto* table = child<QListWidget>(window, "MikrocodeROMTabelle");
+    QString question;
+    bool noIsDefault = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        question = box->text();
+        noIsDefault = box->defaultButton() == box->button(QMessageBox::No);
+        box->button(QMessageBox::Yes)->click();
+    });
+    table->scrollToItem(table->item(2));
+    const QPoint from = table->visualItemRect(table->item(5)).center();
+    const QPoint to = table->visualItemRect(table->item(2)).center();
+    QTest::mousePress(table->viewport(), Qt::LeftButton, Qt::ShiftModifier, from);
+    table->setCurrentRow(2);  // the selection follows the drag
+    QTest::mouseRelease(table->viewport(), Qt::LeftButton, Qt::ShiftModifier, to);
+    EXPECT_TRUE(noIsDefault);
+    EXPECT_EQ(question, "Soll der Mikrocode von 005H nach 002H verschoben werden?");
+    EXPECT_EQ(word(2).ALU_FC, "0000101");
+    EXPECT_EQ(word(5).ALU_FC, "0000000");
+    EXPECT_EQ(child<QLineEdit>(window, "MCADR")->text(), "002H");
+}
+
+TEST_F(RomEditorWindowTest, TrackedFetchMovesBothWindows) {
+    RomEditorWindow* window = editor();
+    openInstructionOverview();
+    GetMikrocode(1023, 1);
+    EXPECT_EQ(child<QListWidget>(window, "MikrocodeROMTabelle")->currentRow(), 1023);
+    EXPECT_EQ(child<QLineEdit>(window, "MCADR")->text(), "3FFH");
+    EXPECT_EQ(window->model().markierterOpCode(), 255);
+    EXPECT_EQ(child<QListWidget>(instructionOverviewWindow(false), "Tabelle")->currentRow(), 255);
+    EXPECT_EQ(instructionOverview().markiertesSegment(), 255);
+
+    GetMikrocode(6, 0);  // untracked: nothing follows
+    EXPECT_EQ(child<QListWidget>(window, "MikrocodeROMTabelle")->currentRow(), 1023);
+}
+
+TEST_F(RomEditorWindowTest, TrackedFetchLoadsTheWindowsHidden) {
+    ASSERT_EQ(romEditorWindow(false), nullptr);
+    GetMikrocode(40, 1);
+    RomEditorWindow* window = romEditorWindow(false);
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(window->model().selectedRow(), 40);
+    EXPECT_EQ(instructionOverview().markiertesSegment(), 10);
+}
+
+}  // namespace
+}  // namespace tw
