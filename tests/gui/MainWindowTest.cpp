@@ -54,6 +54,7 @@ struct ScriptedWorkUi : WorkFileUi {
         ++asked;
         return answer;
     }
+    bool askYesNo(const std::string&, const std::string&) override { return false; }
     std::string chooseFileToSave(const FileDialogRequest&) override { return {}; }
     void showWarning(const std::string&, const std::string&) override {}
 };
@@ -203,16 +204,17 @@ TEST_F(MainWindowTest, LanguageSwitchRecaptionsAndClosesSecondaryWindows) {
 }
 
 TEST_F(MainWindowTest, LoadingTheEditorsHiddenSetsNoUnsavedMark) {
+    auto w = makeWindow();
+    EXPECT_EQ(machine().DatenGeaendert, 0);
     for (const char* name : {"MikrocodeROM", "ExternesRAM", "Maschinensprachebefehle"}) {
         windowRegistry().add(name, [] { return new MarkingWindow; }, WindowRegistry::CloseAction::Hide);
     }
-    auto w = makeWindow();
-    EXPECT_EQ(machine().DatenGeaendert, 0);
-    EXPECT_TRUE(windowRegistry().isLoaded("MikrocodeROM"));
     w->clickLanguage(1);
-    w->clickMicrocodeSimulation();
-    EXPECT_EQ(machine().DatenGeaendert, 0);
+    EXPECT_TRUE(windowRegistry().isLoaded("ExternesRAM"));
     w->clickLanguage(0);
+    EXPECT_TRUE(windowRegistry().isLoaded("MikrocodeROM"));
+    w->clickMicrocodeSimulation();
+    w->clickExplorationMode();
     EXPECT_EQ(machine().DatenGeaendert, 0);
 }
 
