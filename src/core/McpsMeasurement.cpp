@@ -136,7 +136,7 @@ float GetMCPS(int art, int scal, PhaseEngine& engine, const std::function<void()
     setKindRegisters(m, art);
 
     std::array<FixedText<7>, 3> codes{};
-    for (int s = 0; s < kind.stepCount; ++s) codes[static_cast<std::size_t>(s)] = codeDigits(kind.steps[static_cast<std::size_t>(s)].code);
+    for (std::size_t s = 0; s < codes.size(); ++s) codes[s] = codeDigits(kind.steps[s].code);
 
     const std::int64_t passes64 = scal > 0 ? static_cast<std::int64_t>(scal) * 1000 / 100 : 0;
     const std::int32_t passes = passes64 > INT32_MAX ? INT32_MAX : static_cast<std::int32_t>(passes64);

@@ -1,7 +1,8 @@
 #pragma once
 // The memory data register: n = 1 to 4 bytes held as the text of 2n upper-case
 // hexadecimal digits and "H" (machine().MDRText) and as MDRWert, those digits
-// read as a two's-complement number of 8n bits.
+// read as a two's-complement number of 8n bits. Whoever writes one writes
+// the other (setMdr does both).
 #include <cstdint>
 
 namespace tw {

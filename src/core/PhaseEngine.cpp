@@ -13,12 +13,22 @@
 #include "core/DiagramTexts.h"
 #include "mainwindow/LineSimulation.h"
 
+#include <cstring>
+#include <type_traits>
+
 namespace tw {
 
 namespace {
 
+static_assert(std::is_trivially_copyable_v<MikroCodeWort>);
+
 constexpr int kRamMask = 0x3FFF;
 constexpr int kRomMask = 0x3FF;
+
+// A word copy through the library's vectorised memcpy: the compiler's inline
+// form of a 585-byte struct copy (rep movs) costs several times as much.
+volatile std::size_t wordBytes = sizeof(MikroCodeWort);
+void copyWord(MikroCodeWort& to, const MikroCodeWort& from) { std::memcpy(&to, &from, wordBytes); }
 
 int phaseAfter(int counter) { return ((counter % 3) + 3) % 3 + 1; }
 
@@ -170,7 +180,12 @@ void PhaseEngine::Bringphase() {
     }
 
     m.MCARWert = ((m.NextMCAR % 1024) + 1024) % 1024;
-    if (m.ErkundungsmodusAktiv != 1) m.AktMikrocode = GetMikrocode(m.MCARWert, m.RAMROMTracking);
+    if (m.ErkundungsmodusAktiv != 1) {
+        if (m.RAMROMTracking != 0)
+            m.AktMikrocode = GetMikrocode(m.MCARWert, m.RAMROMTracking);
+        else  // what GetMikrocode(MCARWert, 0) returns, copied once
+            copyWord(m.AktMikrocode, m.MikroROM[static_cast<std::size_t>(m.MCARWert)]);
+    }
     const MikroCodeWort& w = m.AktMikrocode;
 
     if (shown) showCurrentWordFields();

@@ -32,7 +32,9 @@ std::string rateText(double count, double seconds, const char* unit) {
         const double r = count / seconds;
         if (std::isfinite(r) && r > 0) rate = r >= 9.0e18 ? INT64_MAX : static_cast<std::int64_t>(r);
     }
-    return std::string(" @  ") + std::to_string(rate) + unit;
+    std::string text(" @  ");
+    text.append(std::to_string(rate)).append(unit);
+    return text;
 }
 
 }  // namespace
@@ -280,7 +282,9 @@ void RunController::setSpeed(int sliderValue) {
     if (sliderValue > 31) sliderValue = 31;
     MachineState& m = machine();
     m.StepDelay = static_cast<int>(std::floor(std::pow(static_cast<double>(sliderValue), 1.07)));
-    engine_.display().setText(Label::Speeddisplay, " " + std::to_string(m.StepDelay));
+    std::string shown(1, ' ');  // the leading blank of a non-negative number
+    shown += std::to_string(m.StepDelay);
+    engine_.display().setText(Label::Speeddisplay, shown);
 }
 
 void RunController::rateTick() {
