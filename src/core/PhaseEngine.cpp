@@ -193,9 +193,8 @@ void PhaseEngine::Bringphase() {
     showIoStatus(*display_, m.Sprache, m.IOStatusWert);
     m.ByteAnzahlWert = byteCountOf(w);
     if (shown) display_->setText(Label::ByteAnzahl, byteCountText(m.ByteAnzahlWert));
-    refitMdr(m, m.ByteAnzahlWert);
+    if (refitMdr(m, m.ByteAnzahlWert) || shown) display_->showValue(Label::MDR);
     if (shown) {
-        display_->showValue(Label::MDR);
         display_->setText(Label::MCAR_Speicher, hexText(m.MCARWert, 3));
         const std::size_t remarkWord = m.ErkundungsmodusAktiv == 1 ? 0 : static_cast<std::size_t>(m.MCARWert);
         display_->setText(Label::Beschreibung, m.MikroROM[remarkWord].Bemerkung.trimmedRight());
