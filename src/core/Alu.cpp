@@ -94,6 +94,7 @@ FloatOutcome root(double y, double e) {
     return power(y, 1.0 / e);
 }
 
+// The underflow side keeps the smallest normal as its result, as stored programs expect.
 FloatOutcome twoToThe(double n) {
     if (n >= 128) return special(n, kTwoPow128);
     if (n <= -126) return special(n, kSmallestNormalSingle);
@@ -119,10 +120,7 @@ FloatOutcome floatOperation(int code, double fY, double fX) {
     case 106:
         if (fY >= 0) return computed(std::sqrt(fY));
         return special(fY, kTwoPow128);
-    case 107:
-        if (fY >= 128) return special(fY, kTwoPow128);
-        if (fY <= -126) return special(fY, kSmallestNormalSingle);
-        return computed(std::exp2(fY));
+    case 107: return twoToThe(fY);
     case 108:
         if (fY <= -87.33654474 || fY >= 88.722839) return special(fY, fY > 0 ? kTwoPow128 : kSmallestNormalSingle);
         return computed(std::exp(fY));
@@ -265,14 +263,10 @@ double bitOperation(int code, std::uint32_t y, std::uint32_t x) {
     }
 }
 
-// The value modulo 2^36 read back as a 36-bit two's-complement number.
+// The value modulo 2^36 read back as a 36-bit two's-complement number (nine hex digits).
 double reduce36(double v) {
-    constexpr double m = 68719476736.0;  // 2^36
-    if (!std::isfinite(v)) return 0.0;
-    double r = std::floor(std::fmod(v, m));
-    if (r < 0) r += m;
-    if (r >= m) r -= m;
-    return r >= m / 2 ? r - m : r;
+    const auto r = static_cast<std::int64_t>(lowBitsOf(v, 36));
+    return static_cast<double>(r >= (std::int64_t{1} << 35) ? r - (std::int64_t{1} << 36) : r);
 }
 
 }  // namespace

@@ -3,6 +3,10 @@
 // The core never calls a window: editors and dialogs implement this interface
 // and subscribe while they exist. With no subscriber a run works unchanged.
 //
+// Where a tracked access must reach a window that is not loaded (the RAM
+// editor, ROM editor, overview, port chip dialog), a standing observer of the
+// window layer loads it hidden and passes the event on.
+//
 // Notification is cheap: a small fixed array, no allocation per event.
 // Events are raised synchronously inside the phase that caused them. A
 // handler may remove observers; one added during an event may or may not

@@ -12,28 +12,39 @@ constexpr int kRomAddressMask = static_cast<int>(kRomWords) - 1;  // 3FFH
 // The candidate taken modulo 1024 into 0..1023 (it may be negative).
 int wrapRomAddress(int candidate) { return candidate & kRomAddressMask; }
 
+// A field's value as bitFieldValue reads it; "0"/"1" texts, the usual
+// case on the per-phase path, are decoded directly.
+int fieldValue(std::string_view digits) {
+    int value = 0;
+    for (const char c : digits) {
+        if (c != '0' && c != '1') return bitFieldValue(digits);
+        value = 2 * value + (c - '0');
+    }
+    return value;
+}
+
 // MCNextMode and MCNextMaske read as one six-digit number, as the field pair
 // reads with non-binary characters too.
 int mcnValue(const MikroCodeWort& word) {
     std::array<char, 6> digits{};
     for (std::size_t i = 0; i < 2; ++i) digits[i] = word.MCNextMode[i];
     for (std::size_t i = 0; i < 4; ++i) digits[2 + i] = word.MCNextMaske[i];
-    return bitFieldValue(std::string_view(digits.data(), digits.size()));
+    return fieldValue(std::string_view(digits.data(), digits.size()));
 }
 
 }  // namespace
 
 int nextAddressRule(const MikroCodeWort& word) {
-    const int mode = bitFieldValue(word.MCMode);
+    const int mode = fieldValue(word.MCMode);
     if (mode >= 0 && mode <= 2) return mode;
     if (mode != 3) return -1;
-    const int sub = bitFieldValue(word.MCNextMode);
+    const int sub = fieldValue(word.MCNextMode);
     return sub >= 0 && sub <= 3 ? 3 + sub : -1;
 }
 
 NextAddressOutcome calculateNextAddress(MachineState& m, bool internalActivitiesShown) {
     const MikroCodeWort& word = m.AktMikrocode;
-    const int mode = bitFieldValue(word.MCMode);
+    const int mode = fieldValue(word.MCMode);
     if (mode >= 0 && mode <= 2) {
         const int mcn = mcnValue(word);
         m.MCNWert = mcn;
@@ -44,8 +55,8 @@ NextAddressOutcome calculateNextAddress(MachineState& m, bool internalActivities
     }
     if (mode != 3) return {};
 
-    const int sub = bitFieldValue(word.MCNextMode);
-    m.MaskeWert = bitFieldValue(word.MCNextMaske);
+    const int sub = fieldValue(word.MCNextMode);
+    m.MaskeWert = fieldValue(word.MCNextMaske);
     const bool flagSelected = (m.MaskeWert & m.MCARCCReg) != 0;
     const int opcodeSegment = 4 * m.MCOPWert;
     const int following = m.MCARWert + 1;

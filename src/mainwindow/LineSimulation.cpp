@@ -47,7 +47,7 @@ void paint(LineColours& c, Rgb colour, std::initializer_list<LineRun> runs) {
 
 bool on(char switchCharacter) { return switchCharacter == '1'; }
 
-LineColours idle() {
+LineColours buildIdle() {
     LineColours c;
     c.colour.fill(lc::Keep);
     paint(c, lc::Idle,
@@ -68,7 +68,7 @@ LineColours idle() {
     return c;
 }
 
-LineColours allActive() {
+LineColours buildAllActive() {
     LineColours c;
     paint(c, lc::MicrocodeData,
           {{Line::MCDR_AdressrechnerToMCBus}, {Line::MCDR_SpeicherTOMCBus}, {Line::MCDR_Busleitung},
@@ -87,6 +87,17 @@ LineColours allActive() {
            {Line::Z_BusToZ_Register}, {Line::Z_BusTORegister_0, 8}, {Line::CC_RegisterToALU},
            {Line::DMASchreibBus_0, 10}});
     return c;
+}
+
+// Both fixed colourings are built once; a phase colouring starts from a copy.
+const LineColours& idle() {
+    static const LineColours colours = buildIdle();
+    return colours;
+}
+
+const LineColours& allActive() {
+    static const LineColours colours = buildAllActive();
+    return colours;
 }
 
 void getPhase(LineColours& c, const MikroCodeWort& w) {

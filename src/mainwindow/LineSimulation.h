@@ -121,8 +121,10 @@ enum class LineColouring : std::uint8_t {
 LineColours lineColours(LineColouring colouring, const MikroCodeWort& word, int aluCode);
 
 // The colouring for the phase that runs next: 1, 2 or 3 (any other value is
-// taken modulo 3, 0 standing for 3).
-// With line simulation off the lines show the all-active colouring.
+// taken modulo 3, 0 standing for 3). With line simulation off the lines show
+// the all-active colouring; it is applied once, when the option is switched
+// off or the base view is set up, not after every phase (it sets the DMA
+// lines 1..9 that the periphery colours).
 LineColours linesForComingPhase(int phase, const MikroCodeWort& word, int aluCode, bool lineSimulationOn);
 
 }  // namespace tw

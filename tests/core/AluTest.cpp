@@ -195,6 +195,7 @@ const std::vector<AluCase> kCases = {
     {72, {5, 0, 7, kStale, 0}, {-9, 0, 0, 0b1000, 0}},
     {72, {5, 3, 0, kStale, 0}, {22, 3, 0xC00000, 0b0100, 0}},
     {72, {5, 0x7FFFFFFF, 0, kStale, 0}, {-7, 0x7FFFFFFF, 16777215, 0b0100, 0}},
+    {72, {5, 0x1p32 + 3, 0, kStale, 0}, {22, 0x1p32 + 3, 0xC00000, 0b0100, 0}},  // scales the pattern, unlike 69
     {73, {0, 1, 5, 0, 0}, {0, 1, 0, 0b1100, 0}},
     {73, {0, 0, 5, 0, 0}, {0, 0, 0, 0b1100, 0}},
     {73, {0, -1, 5, 0, 0}, {0, -1, 1, 0b1100, 0}},
@@ -399,6 +400,20 @@ TEST(Alu, AnyFiniteOperandsGiveFiniteResults) {
             ASSERT_LE(out.ALUCCReg, 15) << "code " << code;
         }
     }
+}
+
+// Repeated additions can carry a register past the double range; the ALU must
+// still compute without undefined conversions and keep the flags a 4-bit word.
+TEST(Alu, NonFiniteRegistersAreHandledSafely) {
+    FixedSequenceRandom rng{0.25};
+    const double odd[] = {INFINITY, -INFINITY, NAN, 1.0};
+    for (int code = 0; code < kAluCodes; ++code)
+        for (double x : odd)
+            for (double y : odd) {
+                const AluRegisters out = executeAlu(code, {x, y, NAN, 0b0101, 3}, rng);
+                EXPECT_GE(out.ALUCCReg, 0) << "code " << code;
+                EXPECT_LE(out.ALUCCReg, 15) << "code " << code;
+            }
 }
 
 }  // namespace

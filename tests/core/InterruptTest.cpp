@@ -10,6 +10,7 @@ namespace {
 
 using testing::MachineEvent;
 using testing::RecordingObserver;
+using testing::ScopedObserver;
 
 class InterruptTest : public ::testing::Test {
 protected:
@@ -45,9 +46,10 @@ protected:
 TEST_F(InterruptTest, EntersTheLowestPendingLineAndReturnsFromIt) {
     cell(0x43) = 0x24;  // lines 2 and 5 pending
     RecordingObserver observer;
-    addObserver(&observer);
-    ASSERT_TRUE(IrqEnter(m));
-    removeObserver(&observer);
+    {
+        const ScopedObserver subscribed(observer);
+        ASSERT_TRUE(IrqEnter(m));
+    }
 
     const int frame[] = {0x05, 0x89, 0xAB, 0xCD, 0xEF, 0x56, 0x78};  // from 3FF9H upward
     for (int i = 0; i < 7; ++i) EXPECT_EQ(cell(0x3FF9 + i), frame[i]) << "at " << std::hex << 0x3FF9 + i;

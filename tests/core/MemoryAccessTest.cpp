@@ -11,18 +11,16 @@ namespace {
 
 using testing::MachineEvent;
 using testing::RecordingObserver;
+using testing::ScopedObserver;
 using Events = std::vector<MachineEvent>;
 
 class MemoryAccessTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        resetMachineToProgramStart();
-        ASSERT_TRUE(addObserver(&observer));
-    }
-    void TearDown() override { removeObserver(&observer); }
+    void SetUp() override { resetMachineToProgramStart(); }
 
     MachineState& m = machine();
     RecordingObserver observer;
+    ScopedObserver subscription{observer};
 };
 
 struct WriteCase {
@@ -88,8 +86,8 @@ TEST_F(MemoryAccessTest, TrackedFetchTellsEveryOverviewBeforeAnyEditor) {
     RecordingObserver first(&log);
     RecordingObserver second(&log);
     removeObserver(&observer);
-    addObserver(&first);
-    addObserver(&second);
+    const ScopedObserver firstSubscription(first);
+    const ScopedObserver secondSubscription(second);
     m.MikroROM[1023].Mnemonik = "HALT";
 
     const MikroCodeWort word = GetMikrocode(1023, 1);
@@ -99,8 +97,6 @@ TEST_F(MemoryAccessTest, TrackedFetchTellsEveryOverviewBeforeAnyEditor) {
     log.clear();
     EXPECT_EQ(GetMikrocode(1024 + 5, 0).Adresse, m.MikroROM[5].Adresse);
     EXPECT_TRUE(log.empty());
-    removeObserver(&first);
-    removeObserver(&second);
 }
 
 // The ROM editor writes its fields back while it shows a fetched word; the
@@ -109,10 +105,9 @@ TEST_F(MemoryAccessTest, FetchReturnsTheWordAsItWasBeforeTheEditorsFollowed) {
     struct RewritingEditor : MachineObserver {
         void microcodeFetched(int address) override { machine().MikroROM[static_cast<std::size_t>(address)].Mnemonik = "changed"; }
     } editor;
-    addObserver(&editor);
+    const ScopedObserver subscribed(editor);
     m.MikroROM[8].Mnemonik = "LOAD";
     EXPECT_EQ(GetMikrocode(8, 1).Mnemonik, "LOAD");
-    removeObserver(&editor);
 }
 
 TEST_F(MemoryAccessTest, RamRowTextShowsBytesAndCharacters) {

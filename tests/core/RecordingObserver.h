@@ -35,4 +35,16 @@ private:
     std::vector<MachineEvent>* log_;
 };
 
+// Keeps an observer subscribed for one scope, so a failing test leaves none behind.
+class ScopedObserver {
+public:
+    explicit ScopedObserver(MachineObserver& observer) : observer_(observer) { addObserver(&observer_); }
+    ~ScopedObserver() { removeObserver(&observer_); }
+    ScopedObserver(const ScopedObserver&) = delete;
+    ScopedObserver& operator=(const ScopedObserver&) = delete;
+
+private:
+    MachineObserver& observer_;
+};
+
 }  // namespace tw::testing
