@@ -17,9 +17,8 @@ void DisplayModel::setText(Label label, std::string_view text) {
     revisions_[i] = ++generation_;
 }
 
-void DisplayModel::setLiteral(Label label, const char* text) {
+void DisplayModel::changeLiteral(Label label, const char* text) {
     const int i = index(label);
-    if (literal_[i] == text) return;
     // Copied into the text when read; a repeated literal changes nothing.
     if (literal_[i] == nullptr && !pending_[i] && texts_[i] == text) {
         literal_[i] = text;

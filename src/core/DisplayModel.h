@@ -134,7 +134,9 @@ public:
     void setText(Label label, std::string_view text);
     // The same for a text with static storage (a literal): repeating the last
     // literal given costs one pointer comparison.
-    void setLiteral(Label label, const char* text);
+    void setLiteral(Label label, const char* text) {
+        if (literal_[index(label)] != text) changeLiteral(label, text);
+    }
     // Marks a value label as showing its state variable now (MDR, MAR, X, Y,
     // Z, R0 to R7, MCOP); formatted when read.
     void showValue(Label label);
@@ -167,6 +169,7 @@ public:
 private:
     static constexpr int index(Label l) { return static_cast<int>(l); }
     void formatPending(int i) const;
+    void changeLiteral(Label label, const char* text);
 
     mutable std::array<std::string, kLabelCount> texts_;
     mutable std::array<bool, kLabelCount> pending_{};

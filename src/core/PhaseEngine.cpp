@@ -172,7 +172,7 @@ void PhaseEngine::Bringphase() {
                 SetExtRAM((m.MARWert + i) & kRamMask, static_cast<int>((pattern >> (8 * (n - 1 - i))) & 0xFFu),
                           m.RAMROMTracking);
         }
-        for (int i = 0; i < 8; ++i) {
+        for (int i = 0; i < 8 && !busAllZero(w.ZBus); ++i) {
             if (w.ZBus[static_cast<std::size_t>(i)] != '1') continue;
             m.AllzweckRegister[static_cast<std::size_t>(i)] = m.ZRegister;
             display_->showValue(generalRegisterLabel(i));
