@@ -121,6 +121,16 @@ void RunController::showCaptions() {
     showBreakPointCaption();
 }
 
+void RunController::reportMissingSegment(const Message& german, const Message& english) {
+    const int sprache = machine().Sprache;
+    if (sprache == 0)
+        prompts_.showInformation(german.title, german.text);
+    else if (sprache == 1)
+        prompts_.showInformation(english.title, english.text);
+    tact();
+    machine().LIEAdresse = 0;
+}
+
 void RunController::clickSinglePhase() { engine_.Einzelphase(); }
 
 void RunController::clickTact() { tact(); }
@@ -157,16 +167,12 @@ void RunController::clickLoadIncExec() {
     }
     const int lie = findLieSegmentAddress();
     if (lie < 0) {
-        if (m.Sprache == 0)
-            prompts_.showInformation("Kein LIE-Zyklus moeglich!",
-                                     "Kein Segment mit dem Mnemonik 'LOAD-INC-EXECUTE' gefunden!\n"
-                                     "Deshalb wird nur ein 3-Phasentakt abgearbeitet!");
-        else if (m.Sprache == 1)
-            prompts_.showInformation("No LIE-cycle possible!",
-                                     "No segment found containing the mnemonic 'LOAD-INC-EXECUTE'!\n"
-                                     "Only a 3-phase tact will be executed!");
-        tact();
-        m.LIEAdresse = 0;
+        reportMissingSegment({"Kein LIE-Zyklus moeglich!",
+                              "Kein Segment mit dem Mnemonik 'LOAD-INC-EXECUTE' gefunden!\n"
+                              "Deshalb wird nur ein 3-Phasentakt abgearbeitet!"},
+                             {"No LIE-cycle possible!",
+                              "No segment found containing the mnemonic 'LOAD-INC-EXECUTE'!\n"
+                              "Only a 3-phase tact will be executed!"});
         return;
     }
     m.LIEAdresse = lie;
@@ -208,32 +214,24 @@ void RunController::clickBreakPoint() {
     const bool languageKnown = m.Sprache == 0 || m.Sprache == 1;
     if (findLieSegmentAddress() < 0) {
         if (!languageKnown) return;
-        if (m.Sprache == 0)
-            prompts_.showInformation("Kein Zyklus gefunden!",
-                                     "Der Tarnwelder konnte kein Segment finden, dessen Mnemonik die Bezeichnung "
-                                     "UCase$(Mnemonic)='LOAD-INC-EXECUTE' enthält! \n"
-                                     "Deshalb wird nur ein 3-Phasentakt abgearbeitet!");
-        else
-            prompts_.showInformation("No cycle found!",
-                                     "No segment found containing the substring 'LOAD-INC-EXECUTE'!\n"
-                                     "Thus, only a 3-phase-tact is going on!");
-        tact();
-        m.LIEAdresse = 0;
+        reportMissingSegment({"Kein Zyklus gefunden!",
+                              "Der Tarnwelder konnte kein Segment finden, dessen Mnemonik die Bezeichnung "
+                              "UCase$(Mnemonic)='LOAD-INC-EXECUTE' enthält! \n"
+                              "Deshalb wird nur ein 3-Phasentakt abgearbeitet!"},
+                             {"No cycle found!",
+                              "No segment found containing the substring 'LOAD-INC-EXECUTE'!\n"
+                              "Thus, only a 3-phase-tact is going on!"});
         return;
     }
     const int segment = findBreakSegment();
     if (segment < 0) {
         if (!languageKnown) return;
-        if (m.Sprache == 0)
-            prompts_.showInformation("Kein Break-Point gefunden!",
-                                     "Kein Segment mit der Bezeichnung 'BREAK', 'HALT' bzw. 'STOP' gefunden!\n"
-                                     "Deshalb wird nur ein 3-Phasentakt abgearbeitet!");
-        else
-            prompts_.showInformation("No break-point-segment found!",
-                                     "No segment found having the lable 'BREAK', 'HALT' or 'STOP'!\n"
-                                     "Thus, only a 3-phase-tact is going on!");
-        tact();
-        m.LIEAdresse = 0;
+        reportMissingSegment({"Kein Break-Point gefunden!",
+                              "Kein Segment mit der Bezeichnung 'BREAK', 'HALT' bzw. 'STOP' gefunden!\n"
+                              "Deshalb wird nur ein 3-Phasentakt abgearbeitet!"},
+                             {"No break-point-segment found!",
+                              "No segment found having the lable 'BREAK', 'HALT' or 'STOP'!\n"
+                              "Thus, only a 3-phase-tact is going on!"});
         return;
     }
     m.BreakSegment = segment;
