@@ -46,6 +46,8 @@ void DisplayModel::formatPending(int i) const {
         t = m.MDRText;
     } else if (l == Label::MAR) {
         t = IntToBaseStr(m.MARWert, 16, 4) + "H";
+    } else if (l == Label::CC_Register) {
+        t = IntToBaseStr(m.CCReg, 2, 4) + "B";
     } else if (l == Label::MCOP) {
         t = IntToBaseStr(m.MCOPWert, 16, 2) + "H";
     } else if (l == Label::X_Register) {

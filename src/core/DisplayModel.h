@@ -138,7 +138,7 @@ public:
         if (literal_[index(label)] != text) changeLiteral(label, text);
     }
     // Marks a value label as showing its state variable now (MDR, MAR, X, Y,
-    // Z, R0 to R7, MCOP); formatted when read.
+    // Z, R0 to R7, MCOP, CC_Register); formatted when read.
     void showValue(Label label);
 
     // The label's text (formats a pending value first).

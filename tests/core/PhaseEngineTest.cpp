@@ -269,6 +269,31 @@ TEST_F(PhaseEngineTest, CalculatePhaseCopiesTheFlagsAndShowsTheCcRegisterOnlyFor
     }
 }
 
+TEST_F(PhaseEngineTest, InterruptCodesShowTheirRegistersWithInternalActivitiesHidden) {
+    word(0, {.alu = "1000000"});  // IRQ Enter
+    startAt(0);
+    ram(0x43, 0x01);
+    ram(0x44, 0x12);
+    ram(0x45, 0x34);
+    m().AllzweckRegister[7] = 0x4000;
+    m().CCReg = 5;
+    engine.Einzelphase();
+    engine.Einzelphase();
+    EXPECT_EQ(display.text(Label::Allzweckregister0), "00001234H");
+    EXPECT_EQ(display.text(Label::Allzweckregister7), "00003FF9H");
+    EXPECT_EQ(display.revision(Label::Allzweckregister1), 0u);
+
+    m().CCReg = 0;
+    m().AktMikrocode.ALU_FC = "1000001";  // IRQ Exit
+    m().Phasenzaehler = 3;
+    engine.Einzelphase();
+    engine.Einzelphase();
+    EXPECT_EQ(m().CCReg, 5);
+    EXPECT_EQ(display.text(Label::CC_Register), "0101B");
+    EXPECT_EQ(display.text(Label::Allzweckregister7), "00000000H");
+    EXPECT_NE(display.revision(Label::Allzweckregister1), 0u);
+}
+
 TEST_F(PhaseEngineTest, WaitstatesWaitsMoreThanItsHundredthsOnTheMonotonicClock) {
     engine.Waitstates(0);
     EXPECT_EQ(clock.readings(), 0);
