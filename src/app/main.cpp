@@ -1,12 +1,15 @@
-// Tarnwelder: the start screen, then the main window.
-#include "core/MachineState.h"
+// Tarnwelder: the start screen reads the language setting and, after its
+// timer, loads the main window, hides itself and shows the main window.
+#include "core/gui/SettingsStore.h"
+#include "core/gui/StartScreen.h"
 #include "mainwindow/gui/MainWindow.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    tw::MainWindow window;
-    window.show();
+    tw::installSystemSettingStore();
+    tw::StartScreen start([] { return new tw::MainWindow; });
+    start.start();
     return app.exec();
 }

@@ -1,5 +1,7 @@
 #include "captions/MainWindowToolTips.h"
 
+#include "core/NumberText.h"
+
 #include <algorithm>
 #include <array>
 #include <string_view>
@@ -46,12 +48,6 @@ private:
         return text;
     }
 };
-
-// The key pad's index as the key captions show it: two upper-case hex digits.
-std::string keyPadDigits(int index) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    return {kHex[(index >> 4) & 15], kHex[index & 15]};
-}
 
 void singleControls(Builder& b) {
     b.one("Step_Delay_Überschrift", "Schrittverzögerung", "Step Delay");
@@ -194,28 +190,48 @@ void peripheryBuses(Builder& b) {
     b.loop("I2CBus", 1, 8, "Inter-IC-Serial-Bus Device #", "", "Inter-IC-Serial-Bus Device #", "");
 }
 
+struct Wording {
+    std::string_view german;
+    std::string_view english;
+};
+
+template <std::size_t N>
+void members(Builder& b, std::string_view name, const std::array<Wording, N>& texts) {
+    for (std::size_t i = 0; i < N; ++i) b.member(name, static_cast<int>(i), texts[i].german, texts[i].english);
+}
+
 void peripheryFrames(Builder& b) {
-    static constexpr std::array<std::string_view, 3> kControllerDe{"DMA-Kontrollstatus", "Interrupt-Kontrollstatus", "Inter-IC-Kontrollstatus"};
-    static constexpr std::array<std::string_view, 3> kControllerEn{"DMA Control Status", "Interrupt Control Status", "Inter-IC Control Status"};
-    for (int i = 0; i < 3; ++i) b.member("ControllerFrame", i, kControllerDe[i], kControllerEn[i]);
-
-    static constexpr std::array<std::string_view, 8> kChipDe{
-        "Port-Status",    "Anzeige-Status",  "Ereignis-Status",           "Zeitgeber-Status",
-        "Sensor-Status",  "Tastatur-Status", "Peripherie-Ausgabe-Status", "Peripherie-Eingabe-Status"};
-    static constexpr std::array<std::string_view, 8> kChipEn{
-        "Port Status",   "Display Status",  "Event Status",            "Clocktimer Status",
-        "Sensor Status", "Key-Board Status", "Periphery Output Status", "Periphery Input Status"};
-    for (int i = 0; i < 8; ++i) b.member("ICFrame", i, kChipDe[i], kChipEn[i]);
-
-    static constexpr std::array<std::string_view, 11> kConfigDe{
-        "DMA-Konfiguration",      "IRQ-Konfiguration",         "I2C-Konfiguration",         "Port-Konfiguration",
-        "Anzeigen-Konfiguration", "Ereignisgeber-Konfiguration", "Zeitbaustein-Konfiguration", "Sensor-Konfiguration",
-        "Tastatur-Konfiguration", "Ausgabe-Konfiguration",     "Eingabe-Konfiguration"};
-    static constexpr std::array<std::string_view, 11> kConfigEn{
-        "DMA Configuration",     "IRQ Configuration",           "I2C Configuration",         "Port Configuration",
-        "Display Configuration", "Event Trigger Configuration", "Clock Timer Configuration", "Sensor Configuration",
-        "Key-Board Configuration", "Output Configuration",      "Input Configuration"};
-    for (int i = 0; i < 11; ++i) b.member("ControllerConfigButton", i, kConfigDe[i], kConfigEn[i]);
+    static constexpr std::array<Wording, 3> kControllers{{
+        {"DMA-Kontrollstatus", "DMA Control Status"},
+        {"Interrupt-Kontrollstatus", "Interrupt Control Status"},
+        {"Inter-IC-Kontrollstatus", "Inter-IC Control Status"},
+    }};
+    static constexpr std::array<Wording, 8> kChips{{
+        {"Port-Status", "Port Status"},
+        {"Anzeige-Status", "Display Status"},
+        {"Ereignis-Status", "Event Status"},
+        {"Zeitgeber-Status", "Clocktimer Status"},
+        {"Sensor-Status", "Sensor Status"},
+        {"Tastatur-Status", "Key-Board Status"},
+        {"Peripherie-Ausgabe-Status", "Periphery Output Status"},
+        {"Peripherie-Eingabe-Status", "Periphery Input Status"},
+    }};
+    static constexpr std::array<Wording, 11> kConfigButtons{{
+        {"DMA-Konfiguration", "DMA Configuration"},
+        {"IRQ-Konfiguration", "IRQ Configuration"},
+        {"I2C-Konfiguration", "I2C Configuration"},
+        {"Port-Konfiguration", "Port Configuration"},
+        {"Anzeigen-Konfiguration", "Display Configuration"},
+        {"Ereignisgeber-Konfiguration", "Event Trigger Configuration"},
+        {"Zeitbaustein-Konfiguration", "Clock Timer Configuration"},
+        {"Sensor-Konfiguration", "Sensor Configuration"},
+        {"Tastatur-Konfiguration", "Key-Board Configuration"},
+        {"Ausgabe-Konfiguration", "Output Configuration"},
+        {"Eingabe-Konfiguration", "Input Configuration"},
+    }};
+    members(b, "ControllerFrame", kControllers);
+    members(b, "ICFrame", kChips);
+    members(b, "ControllerConfigButton", kConfigButtons);
 }
 
 void displays(Builder& b) {
@@ -227,15 +243,21 @@ void displays(Builder& b) {
 }
 
 void chipImages(Builder& b) {
-    static constexpr std::array<std::string_view, 11> kImageDe{
-        "DMA-IO-Controller-Einheit", "Port-Peripherie",    "Anzeige-Peripherie", "Ereignisgeber-Baustein",
-        "Zeitgeber-Baustein",        "Sensor-Baustein",    "Tastaturtreiber-Baustein", "Ausgabe-Baustein",
-        "Eingabe-Baustein",          "Tastatur-Peripherie", "Ein-Ausgabe-Peripherie"};
-    static constexpr std::array<std::string_view, 11> kImageEn{
-        "DMA IO Controller Unit", "Port Periphery",     "Display Periphery",      "Event Trigger Device",
-        "Clock Timer Device",     "Sensor Device",      "Keyboard Driver Device", "Output Device",
-        "Input Device",           "Keyboard Periphery", "Input-Output Periphery"};
-    for (int i : {0, 1, 2, 3, 4, 5, 6, 9, 7, 8, 10}) b.member("PeripheryICImage", i, kImageDe[i], kImageEn[i]);
+    static constexpr std::array<Wording, 11> kImages{{
+        {"DMA-IO-Controller-Einheit", "DMA IO Controller Unit"},
+        {"Port-Peripherie", "Port Periphery"},
+        {"Anzeige-Peripherie", "Display Periphery"},
+        {"Ereignisgeber-Baustein", "Event Trigger Device"},
+        {"Zeitgeber-Baustein", "Clock Timer Device"},
+        {"Sensor-Baustein", "Sensor Device"},
+        {"Tastaturtreiber-Baustein", "Keyboard Driver Device"},
+        {"Ausgabe-Baustein", "Output Device"},
+        {"Eingabe-Baustein", "Input Device"},
+        {"Tastatur-Peripherie", "Keyboard Periphery"},
+        {"Ein-Ausgabe-Peripherie", "Input-Output Periphery"},
+    }};
+    // The images are set in this order; image 11 gets no tool tip.
+    for (int i : {0, 1, 2, 3, 4, 5, 6, 9, 7, 8, 10}) b.member("PeripheryICImage", i, kImages[i].german, kImages[i].english);
 }
 
 void keyPadAndDevices(Builder& b) {
@@ -244,7 +266,7 @@ void keyPadAndDevices(Builder& b) {
     b.one("LCD", "16x4-Zeichen LCD Display", "16x4 Character LCD Display");
     b.one("KeyPadFrame", "Tastatur", "Keypad");
     for (int i = 0; i <= 79; ++i) {
-        const std::string h = keyPadDigits(i);
+        const std::string h = IntToBaseStr(i, 16, 2);  // as the key captions show it
         b.member("PF", i, "Taste T" + h, "Function Key T" + h);
     }
     b.same("IODeviceFrame", "IO Device");

@@ -82,8 +82,8 @@ void buildCpu(Builder& b) {
                                                   "Hilfsregister AUX", "In-/Output Port IO", "Data-Pointer DP",
                                                   "Stack-Pointer SP"};
     for (int i = 0; i < 8; ++i) {
-        const int x = 6 + kRegisterColumn * i;
-        b.label(reg, arrayName("Allzweckregister", i), {x, 16, 54, 28}, kRegisterNames[i]);
+        const int x = 4 + kRegisterColumn * i;
+        b.label(reg, arrayName("Allzweckregister", i), {x, 16, 56, 28}, kRegisterNames[i]);
         b.button(reg, arrayName("Button_Register", i), {x + 7, 48, 40, 18}, "R" + std::to_string(i));
     }
     for (int i = 0; i < 8; ++i) {
@@ -94,22 +94,22 @@ void buildCpu(Builder& b) {
     }
 
     // ALU with its operand and result registers, and the flags below it.
-    const int alu = b.frame("ALU_Chip", {4, 190, 228, 116}, "32-Bit ALU");
-    b.label(alu, "X_Register", {14, 18, 76, 18}, "x-Register");
-    b.button(alu, "Button_X_Register", {92, 18, 22, 18});
-    b.label(alu, "Y_Register", {120, 18, 76, 18}, "y-Register");
-    b.button(alu, "Button_Y_Register", {198, 18, 22, 18});
-    const int rechner = b.add("RechnerALU", ControlKind::AluBox, alu, {20, 42, 190, 40});
-    b.label(rechner, "ALU_Operation", {4, 12, 182, 16}, "Operation");
-    b.label(alu, "Z_Register", {14, 90, 76, 18}, "z-Register");
-    b.button(alu, "Button_Z_Register", {92, 90, 22, 18});
-    b.label(alu, "CC_Register_ALU", {120, 90, 76, 18}, "Flags");
-    b.button(alu, "Button_CC_Register_ALU", {198, 90, 22, 18});
-    const int flags = b.frame("Flags", {4, 318, 228, 40}, "Flags");
-    b.label(flags, "FlagsLabel(0)", {10, 18, 40, 16}, "ZPNO");
-    b.label(flags, "CC_Register", {54, 18, 76, 16}, "Flags");
-    b.button(flags, "Button_CC_Register", {134, 17, 22, 18});
-    b.label(flags, "FlagsLabel(1)", {160, 18, 60, 16}, "3210");
+    const int alu = b.frame("ALU_Chip", {16, 190, 216, 116}, "32-Bit ALU");
+    b.label(alu, "X_Register", {8, 18, 70, 18}, "x-Register");
+    b.button(alu, "Button_X_Register", {80, 18, 20, 18});
+    b.label(alu, "Y_Register", {108, 18, 76, 18}, "y-Register");
+    b.button(alu, "Button_Y_Register", {188, 18, 20, 18});
+    const int rechner = b.add("RechnerALU", ControlKind::AluBox, alu, {14, 42, 188, 40});
+    b.label(rechner, "ALU_Operation", {4, 12, 180, 16}, "Operation");
+    b.label(alu, "Z_Register", {8, 90, 70, 18}, "z-Register");
+    b.button(alu, "Button_Z_Register", {80, 90, 20, 18});
+    b.label(alu, "CC_Register_ALU", {108, 90, 76, 18}, "Flags");
+    b.button(alu, "Button_CC_Register_ALU", {188, 90, 20, 18});
+    const int flags = b.frame("Flags", {16, 318, 216, 40}, "Flags");
+    b.label(flags, "FlagsLabel(0)", {8, 18, 36, 16}, "ZPNO");
+    b.label(flags, "CC_Register", {48, 18, 70, 16}, "Flags");
+    b.button(flags, "Button_CC_Register", {122, 17, 20, 18});
+    b.label(flags, "FlagsLabel(1)", {150, 18, 60, 16}, "3210");
 
     // The buses and the ALU's connections.
     b.line("X_Busleitung", {8, kXBusY, 452, 3});
@@ -117,8 +117,8 @@ void buildCpu(Builder& b) {
     b.line("Z_Busleitung(0)", {8, kZBusY, 230, 3});
     b.line("Z_Busleitung(1)", {238, kZBusY, 230, 3});
     b.line("Z_Busleitung(2)", {468, kZBusY, 19, 3});
-    b.lineLabel(-1, "X_BusToALU", {4 + 14 + 36, kXBusY + 3, 3, 208 - kXBusY - 3});
-    b.lineLabel(-1, "Y_BusToALU", {4 + 120 + 36, kYBusY + 3, 3, 208 - kYBusY - 3});
+    b.lineLabel(-1, "X_BusToALU", {16 + 8 + 34, kXBusY + 3, 3, 208 - kXBusY - 3});
+    b.lineLabel(-1, "Y_BusToALU", {16 + 108 + 36, kYBusY + 3, 3, 208 - kYBusY - 3});
     b.line("Z_BusToZ_Register", {10, kZBusY + 3, 3, 280 + 9 - kZBusY - 3});
     b.line("CC_RegisterToALU", {118, 306, 3, 12});
 
@@ -157,46 +157,46 @@ void buildCpu(Builder& b) {
     b.line("MCAR_SpeicherToBus", {478 + 96, 67, 55, 3});
 
     // Microcode address calculator.
-    const int calc = b.frame("MC_Rechner", {478, 216, 146, 410}, "Mikrocode-Adress-Rechner");
-    b.add("MCDR_Adressrechner", ControlKind::TextBox, calc, {14, 18, 126, 40}, "MCDR-Inhalt");
-    b.lineLabel(calc, "MCDR_AdressrechnerToMCN", {40, 58, 3, 8});
-    b.label(calc, "MCN", {14, 66, 94, 18}, "MCN-Adresse");
-    b.button(calc, "Button_MCN", {116, 66, 24, 18});
-    b.lineLabel(calc, "MCNtoMaske", {40, 84, 3, 8});
-    b.label(calc, "MCAR_Maske", {14, 92, 80, 18}, "Maske");
-    b.button(calc, "Button_Maske", {116, 92, 24, 18});
-    b.lineLabel(calc, "MaskeToMCALU", {40, 110, 3, 8});
-    b.label(calc, "MCAR_CC_Register", {14, 118, 80, 18}, "CC");
-    b.button(calc, "Button_CC", {116, 118, 24, 18});
-    b.lineLabel(calc, "MCAR_CC_RegistertoMCALU", {60, 136, 3, 34});
-    b.label(calc, "MCOP", {8, 144, 46, 18}, "MCOP");
-    b.button(calc, "Button_MCOP", {116, 144, 24, 18});
-    b.lineLabel(calc, "MCOPtoMCALU", {28, 162, 3, 8});
-    const int alu2 = b.add("MCARALU(2)", ControlKind::AluBox, calc, {14, 170, 126, 24});
+    const int calc = b.frame("MC_Rechner", {488, 216, 136, 410}, "Mikrocode-Adress-Rechner");
+    b.add("MCDR_Adressrechner", ControlKind::TextBox, calc, {4, 18, 126, 40}, "MCDR-Inhalt");
+    b.lineLabel(calc, "MCDR_AdressrechnerToMCN", {30, 58, 3, 8});
+    b.label(calc, "MCN", {4, 66, 94, 18}, "MCN-Adresse");
+    b.button(calc, "Button_MCN", {106, 66, 24, 18});
+    b.lineLabel(calc, "MCNtoMaske", {30, 84, 3, 8});
+    b.label(calc, "MCAR_Maske", {4, 92, 80, 18}, "Maske");
+    b.button(calc, "Button_Maske", {106, 92, 24, 18});
+    b.lineLabel(calc, "MaskeToMCALU", {30, 110, 3, 8});
+    b.label(calc, "MCAR_CC_Register", {4, 118, 80, 18}, "CC");
+    b.button(calc, "Button_CC", {106, 118, 24, 18});
+    b.lineLabel(calc, "MCAR_CC_RegistertoMCALU", {50, 136, 3, 34});
+    b.label(calc, "MCOP", {0, 144, 46, 18}, "MCOP");
+    b.button(calc, "Button_MCOP", {106, 144, 24, 18});
+    b.lineLabel(calc, "MCOPtoMCALU", {18, 162, 3, 8});
+    const int alu2 = b.add("MCARALU(2)", ControlKind::AluBox, calc, {4, 170, 126, 24});
     b.label(alu2, "MaskenALULabel", {4, 4, 118, 16}, "(Maske AND CC)<>0");
-    b.lineLabel(calc, "FaktorToMCALU", {40, 194, 3, 8});
-    b.label(calc, "MCAR_Faktor", {14, 202, 80, 16}, "Faktor 1/0");
-    b.lineLabel(calc, "MCNToNextMCAR", {102, 84, 3, 138});
-    const int alu0 = b.add("MCARALU(0)", ControlKind::AluBox, calc, {14, 222, 126, 44});
+    b.lineLabel(calc, "FaktorToMCALU", {30, 194, 3, 8});
+    b.label(calc, "MCAR_Faktor", {4, 202, 80, 16}, "Faktor 1/0");
+    b.lineLabel(calc, "MCNToNextMCAR", {100, 84, 3, 86});
+    const int alu0 = b.add("MCARALU(0)", ControlKind::AluBox, calc, {4, 222, 126, 44});
     b.label(alu0, "MC_Operation", {4, 4, 118, 16}, "MCAR:=MCAR+1+4xMCN");
     b.label(alu0, "MCARALULabel(0)", {4, 24, 56, 14}, "MCAR");
     b.label(alu0, "MCARALULabel(1)", {64, 24, 58, 14}, "MCN");
-    const int alu1 = b.add("MCARALU(1)", ControlKind::AluBox, calc, {14, 272, 126, 24});
+    const int alu1 = b.add("MCARALU(1)", ControlKind::AluBox, calc, {4, 272, 126, 24});
     b.label(alu1, "MCARALULabel(2)", {4, 4, 56, 16}, "+1");
     b.label(alu1, "MCARALULabel(3)", {64, 4, 58, 16}, "4x");
-    b.button(calc, "Button_MCAR_MCAR", {14, 304, 22, 18});
-    b.label(calc, "MCAR_Adressrechner", {40, 304, 80, 18}, "Adresse");
-    b.lineLabel(calc, "MCARToNextMCAR", {80, 322, 3, 10});
-    b.button(calc, "Button_MCAR_Next", {14, 332, 22, 18});
-    b.label(calc, "NextMCAR_Adressrechner", {40, 332, 100, 18}, "nächster MCAR-Inh.");
-    b.label(calc, "MnemonikLabel", {14, 356, 126, 16}, "Mnemonik");
-    b.button(calc, "Button_Maschinenbefehle", {14, 376, 126, 22}, "Maschinenbefehle");
+    b.button(calc, "Button_MCAR_MCAR", {4, 304, 22, 18});
+    b.label(calc, "MCAR_Adressrechner", {30, 304, 80, 18}, "Adresse");
+    b.lineLabel(calc, "MCARToNextMCAR", {70, 322, 3, 10});
+    b.button(calc, "Button_MCAR_Next", {4, 332, 22, 18});
+    b.label(calc, "NextMCAR_Adressrechner", {30, 332, 100, 18}, "nächster MCAR-Inh.");
+    b.label(calc, "MnemonikLabel", {4, 356, 126, 16}, "Mnemonik");
+    b.button(calc, "Button_Maschinenbefehle", {4, 376, 126, 22}, "Maschinenbefehle");
 
     b.line("MCDR_AdressrechnerToMCBus", {624, 216 + 30, 16, 3});
     b.line("MCAR_AdressrechnerToBus", {478 + 120, 216 + 312, 32, 3});
     b.line("NextMCAR_AdressrechnerToBus", {478 + 140, 216 + 340, 12, 3});
     b.line("MCAdressdatenbus", {629, 67, 3, 216 + 343 - 67});
-    b.line("MCOP_AdressrechnerToZ_Bus", {482, kZBusY + 3, 3, 216 + 153 - kZBusY - 3});
+    b.line("MCOP_AdressrechnerToZ_Bus", {484, kZBusY + 3, 3, 216 + 153 - kZBusY - 3});
     b.line("CC_RegisterToMCAR(0)", {232, 216 + 126, 130, 3});
     b.line("CC_RegisterToMCAR(1)", {362, 216 + 126, 116, 3});
     b.line("CC_RegisterToMCAR(2)", {478, 216 + 126, 14, 3});

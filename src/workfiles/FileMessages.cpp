@@ -1,6 +1,7 @@
 #include "workfiles/FileMessages.h"
 
-#include <cstdio>
+#include "core/NumberText.h"
+
 #include <cstring>
 
 namespace tw::file_messages {
@@ -16,12 +17,17 @@ std::string quoted(std::string_view open, std::string_view file, std::string_vie
 std::string quotedDe(std::string_view file) { return quoted("\xE2\x80\x9E", file, "\xE2\x80\x9C"); }  // „…“
 std::string quotedEn(std::string_view file) { return quoted("\"", file, "\""); }
 std::string num(std::size_t n) { return std::to_string(n); }
-std::string hex3(std::size_t n) {
-    char text[8];
-    std::snprintf(text, sizeof text, "%03zXH", n);
-    return text;
-}
+std::string hex3(std::size_t n) { return IntToBaseStr(static_cast<int>(n % 4096), 16, 3) + "H"; }
 std::string reason(int errnoValue) { return std::strerror(errnoValue); }
+
+// "only n of N units are complete (size instead of full bytes)"
+BilingualText tooShort(std::string_view file, std::size_t read, std::size_t size, const BilingualText& units,
+                       std::size_t needed, std::size_t fullBytes) {
+    return {"Die Datei " + quotedDe(file) + " ist zu kurz: nur " + num(read) + " von " + num(needed) + " " +
+                units.german + " sind vollst\xC3\xA4ndig (" + num(size) + " statt " + num(fullBytes) + " Bytes).",
+            "The file " + quotedEn(file) + " is too short: only " + num(read) + " of " + num(needed) + " " +
+                units.english + " are complete (" + num(size) + " instead of " + num(fullBytes) + " bytes)."};
+}
 
 }  // namespace
 
@@ -43,10 +49,7 @@ BilingualText isEmpty(std::string_view file) {
 }
 
 BilingualText romTooShort(std::string_view file, std::size_t wordsRead, std::size_t size) {
-    return {"Die Datei " + quotedDe(file) + " ist zu kurz: nur " + num(wordsRead) +
-                " von 1024 Mikrocodew\xC3\xB6rtern sind vollst\xC3\xA4ndig (" + num(size) + " statt 599040 Bytes).",
-            "The file " + quotedEn(file) + " is too short: only " + num(wordsRead) +
-                " of 1024 microcode words are complete (" + num(size) + " instead of 599040 bytes)."};
+    return tooShort(file, wordsRead, size, {"Mikrocodew\xC3\xB6rtern", "microcode words"}, 1024, 599040);
 }
 
 BilingualText romDamaged(std::string_view file, std::size_t words, std::size_t firstWord) {
@@ -59,10 +62,7 @@ BilingualText romDamaged(std::string_view file, std::size_t words, std::size_t f
 }
 
 BilingualText ramTooShort(std::string_view file, std::size_t recordsRead, std::size_t size) {
-    return {"Die Datei " + quotedDe(file) + " ist zu kurz: nur " + num(recordsRead) +
-                " von 20736 Datens\xC3\xA4tzen sind vollst\xC3\xA4ndig (" + num(size) + " statt 82944 Bytes).",
-            "The file " + quotedEn(file) + " is too short: only " + num(recordsRead) +
-                " of 20736 records are complete (" + num(size) + " instead of 82944 bytes)."};
+    return tooShort(file, recordsRead, size, {"Datens\xC3\xA4tzen", "records"}, 20736, 82944);
 }
 
 BilingualText ramDamaged(std::string_view file, std::size_t values, std::size_t firstRecord) {

@@ -18,7 +18,7 @@ namespace {
 bool isBinaryDigit(char c) { return c == '0' || c == '1'; }
 bool isUpperHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); }
 
-// "HHHH" as three upper-case hexadecimal digits and "H".
+// Three upper-case hexadecimal digits and "H", as "3FFH".
 bool isAddressText(const FixedText<4>& a) {
     return isUpperHexDigit(a[0]) && isUpperHexDigit(a[1]) && isUpperHexDigit(a[2]) && a[3] == 'H';
 }
@@ -43,32 +43,49 @@ std::int16_t readInt16(const char* at) {
 
 bool isByteValue(std::int16_t v) { return v >= 0 && v <= 255; }
 
+// Tally of damaged records: how many and the first (counted from 0).
+struct DamageCount {
+    std::size_t count = 0;
+    std::size_t first = 0;
+    void note(bool sound, std::size_t record) {
+        if (!sound && count++ == 0) first = record;
+    }
+};
+
+using ShortMessage = BilingualText (*)(std::string_view, std::size_t, std::size_t);
+using DamageMessage = BilingualText (*)(std::string_view, std::size_t, std::size_t);
+
+// Status and message of a file of `size` bytes of which `whole` of `needed` records were whole.
+ReadReport judge(std::string_view fileLabel, std::size_t size, std::size_t whole, std::size_t needed,
+                 const DamageCount& damage, std::size_t firstShownAs, ShortMessage tooShort, DamageMessage damaged) {
+    ReadReport report;
+    report.recordsRead = whole;
+    if (size == 0) {
+        report.status = ReadStatus::Refused;
+        report.message = file_messages::isEmpty(fileLabel);
+        return report;
+    }
+    if (whole < needed) {
+        report.status = whole == 0 ? ReadStatus::Refused : ReadStatus::Partial;
+        report.message = tooShort(fileLabel, whole, size);
+    } else if (damage.count > 0) {
+        report.status = ReadStatus::Damaged;
+    }
+    if (damage.count > 0) file_messages::append(report.message, damaged(fileLabel, damage.count, firstShownAs));
+    return report;
+}
+
 }  // namespace
 
 RomReadResult parseRomFile(std::string_view bytes, std::string_view fileLabel) {
     RomReadResult result{freshRomImage(), {}};
     const std::size_t whole = std::min(bytes.size() / kRomRecordBytes, kRomRecords);
-    std::size_t damaged = 0;
-    std::size_t firstDamaged = 0;
-    for (std::size_t n = 0; n < whole; ++n) {
-        if (!readRomRecord(bytes.data() + n * kRomRecordBytes, result.image->words[n]) && damaged++ == 0)
-            firstDamaged = n;
-    }
-    ReadReport& report = result.report;
-    report.recordsRead = whole;
-    if (bytes.empty()) {
-        report.status = ReadStatus::Refused;
-        report.message = file_messages::isEmpty(fileLabel);
-        return result;
-    }
-    if (whole < kRomRecords) {
-        report.status = whole == 0 ? ReadStatus::Refused : ReadStatus::Partial;
-        report.message = file_messages::romTooShort(fileLabel, whole, bytes.size());
-    } else if (damaged > 0) {
-        report.status = ReadStatus::Damaged;
-    }
-    if (damaged > 0) file_messages::append(report.message, file_messages::romDamaged(fileLabel, damaged, firstDamaged));
-    if (report.status == ReadStatus::Refused) result.image = freshRomImage();
+    DamageCount damage;
+    for (std::size_t n = 0; n < whole; ++n)
+        damage.note(readRomRecord(bytes.data() + n * kRomRecordBytes, result.image->words[n]), n);
+    // Damaged words are named by their address.
+    result.report = judge(fileLabel, bytes.size(), whole, kRomRecords, damage, damage.first,
+                          file_messages::romTooShort, file_messages::romDamaged);
     return result;
 }
 
@@ -76,44 +93,28 @@ RamReadResult parseRamFile(std::string_view bytes, std::string_view fileLabel) {
     RamReadResult result{freshRamImage(), {}};
     RamImage& img = *result.image;
     const std::size_t whole = std::min(bytes.size() / kRamRecordBytes, kRamRecords);
-    std::size_t damaged = 0;
-    std::size_t firstDamaged = 0;
-    auto note = [&](bool sound, std::size_t n) {
-        if (!sound && damaged++ == 0) firstDamaged = n + 1;  // records count from 1 in messages
-    };
+    DamageCount damage;
     for (std::size_t n = 0; n < whole; ++n) {
         const char* rec = bytes.data() + n * kRamRecordBytes;
         const std::int16_t first = readInt16(rec);
         const std::int16_t second = readInt16(rec + 2);
         if (n < kRamCellRecords) {
             img.cells[n] = {first, second};
-            note(first >= 0 && static_cast<std::size_t>(first) < kRamCells && isByteValue(second), n);
+            damage.note(first >= 0 && static_cast<std::size_t>(first) < kRamCells && isByteValue(second), n);
         } else if (n < kRamCellRecords + kDeviceMemoryRecords) {
             // Device and address come from the position; the first integer only repeats it.
             const std::size_t i = n - kRamCellRecords;
             img.devices[i / kDeviceMemoryBytes][i % kDeviceMemoryBytes] = second;
-            note(isByteValue(second), n);
+            damage.note(isByteValue(second), n);
         } else {
             const std::size_t i = n - kRamCellRecords - kDeviceMemoryRecords;
             img.i2c[i / kI2CRegistersPerDevice][i % kI2CRegistersPerDevice] = second;
-            note(isByteValue(second), n);
+            damage.note(isByteValue(second), n);
         }
     }
-    ReadReport& report = result.report;
-    report.recordsRead = whole;
-    if (bytes.empty()) {
-        report.status = ReadStatus::Refused;
-        report.message = file_messages::isEmpty(fileLabel);
-        return result;
-    }
-    if (whole < kRamRecords) {
-        report.status = whole == 0 ? ReadStatus::Refused : ReadStatus::Partial;
-        report.message = file_messages::ramTooShort(fileLabel, whole, bytes.size());
-    } else if (damaged > 0) {
-        report.status = ReadStatus::Damaged;
-    }
-    if (damaged > 0) file_messages::append(report.message, file_messages::ramDamaged(fileLabel, damaged, firstDamaged));
-    if (report.status == ReadStatus::Refused) result.image = freshRamImage();
+    // Damaged records are named by their record number, counted from 1.
+    result.report = judge(fileLabel, bytes.size(), whole, kRamRecords, damage, damage.first + 1,
+                          file_messages::ramTooShort, file_messages::ramDamaged);
     return result;
 }
 

@@ -20,6 +20,17 @@ FileDialogRequest saveAsDialogRequest(int sprache) {
     return r;
 }
 
+QuestionText replacePartnerQuestion(int sprache, const std::string& partnerPath) {
+    if (sprache == 0)
+        return {newTitle(0), "Die Datei \xE2\x80\x9E" + partnerPath + "\xE2\x80\x9C gibt es schon.\r\nSoll sie ersetzt werden?"};
+    return {newTitle(1), "The file \"" + partnerPath + "\" already exists.\r\nDo you want to replace it?"};
+}
+
+std::string openTitle(int sprache) { return sprache == 0 ? "Tarnwelderdatei \xC3\xB6" "ffnen" : "Open Tarnwelder File "; }
+std::string newTitle(int sprache) {
+    return sprache == 0 ? "Neue Tarnwelderdateien anlegen" : "Create New Tarnwelder File";
+}
+
 std::string saveFailedTitle(int sprache) { return sprache == 0 ? "Speichern fehlgeschlagen" : "Saving failed"; }
 
 }  // namespace tw

@@ -18,6 +18,13 @@ QuestionText savePromptQuestion(int sprache);
 // The Save As dialog (also used by Save and the prompt's Yes for an unbound work).
 FileDialogRequest saveAsDialogRequest(int sprache);
 
+// New's question when the other file of the chosen pair exists already.
+QuestionText replacePartnerQuestion(int sprache, const std::string& partnerPath);
+
+// Titles of the warnings of Open and New (German 0, English otherwise).
+std::string openTitle(int sprache);
+std::string newTitle(int sprache);
+
 // Title of the warning that a save failed.
 std::string saveFailedTitle(int sprache);
 

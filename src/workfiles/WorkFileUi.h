@@ -24,6 +24,9 @@ public:
     // the close button answer Cancel. Texts are UTF-8, lines broken by CR LF.
     virtual PromptAnswer askYesNoCancel(const std::string& title, const std::string& text) = 0;
 
+    // Modal question with Yes and No, No the default (replacing a file).
+    virtual bool askYesNo(const std::string& title, const std::string& text) = 0;
+
     // Modal save dialog; returns the chosen path, or "" when cancelled.
     virtual std::string chooseFileToSave(const FileDialogRequest& request) = 0;
 

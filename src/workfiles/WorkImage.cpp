@@ -1,17 +1,14 @@
 #include "workfiles/WorkImage.h"
 
-#include <cstdio>
+#include "core/NumberText.h"
 
 namespace tw {
 
 MikroCodeWort freshMicrocodeWord(std::size_t address) {
     MikroCodeWort w = blankMicrocodeWord();
-    const unsigned k = static_cast<unsigned>(address % kRomWords);
-    char text[16];
-    std::snprintf(text, sizeof text, "%03XH", k);
-    w.Adresse = text;
-    std::snprintf(text, sizeof text, "OpCode %02XH", k / 4);  // segment: remainder dropped
-    w.Mnemonik = text;
+    const int k = static_cast<int>(address % kRomWords);
+    w.Adresse = IntToBaseStr(k, 16, 3) + "H";
+    w.Mnemonik = "OpCode " + IntToBaseStr(k / 4, 16, 2) + "H";  // segment: remainder dropped
     return w;
 }
 

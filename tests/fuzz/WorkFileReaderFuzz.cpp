@@ -32,12 +32,18 @@ const std::string& soundRam() {
     return bytes;
 }
 
+// What holds for every read: an image, no record beyond the bytes, complete exactly when long enough.
+template <class Result>
+void checkReport(const Result& r, std::string_view bytes, std::size_t recordBytes, std::size_t fileBytes) {
+    check(r.image != nullptr);
+    check(r.report.recordsRead * recordBytes <= bytes.size());
+    check(r.report.complete() == (bytes.size() >= fileBytes));
+    check(r.report.message.empty() == (r.report.status == ReadStatus::Ok));
+}
+
 void checkRom(std::string_view bytes) {
     const RomReadResult r = parseRomFile(bytes, "fuzz.ROM");
-    check(r.image != nullptr);
-    check(r.report.recordsRead * kRomRecordBytes <= bytes.size());
-    check(r.report.complete() == (bytes.size() >= kRomFileBytes));
-    check(r.report.message.empty() == (r.report.status == ReadStatus::Ok));
+    checkReport(r, bytes, kRomRecordBytes, kRomFileBytes);
     // What was read is written back byte for byte.
     const std::string written = serialiseRom(r.image->words);
     const std::size_t read = r.report.recordsRead * kRomRecordBytes;
@@ -46,10 +52,7 @@ void checkRom(std::string_view bytes) {
 
 void checkRam(std::string_view bytes) {
     const RamReadResult r = parseRamFile(bytes, "fuzz.RAM");
-    check(r.image != nullptr);
-    check(r.report.recordsRead * kRamRecordBytes <= bytes.size());
-    check(r.report.complete() == (bytes.size() >= kRamFileBytes));
-    check(r.report.message.empty() == (r.report.status == ReadStatus::Ok));
+    checkReport(r, bytes, kRamRecordBytes, kRamFileBytes);
     const std::string cells = serialiseRamCells(r.image->cells);
     const std::size_t read = std::min(r.report.recordsRead, kRamCellRecords) * kRamRecordBytes;
     if (r.report.status != ReadStatus::Refused) check(cells.compare(0, read, bytes.substr(0, read)) == 0);

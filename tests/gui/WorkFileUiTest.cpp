@@ -74,6 +74,18 @@ TEST(QtWorkFileUi, SaveDialogAppendsTheDefaultExtensionAndCancelGivesNoName) {
     EXPECT_EQ(ui.chooseFileToSave(request), "");
 }
 
+TEST(QtWorkFileUi, ReplaceQuestionDefaultsToNo) {
+    QtWorkFileUi ui(nullptr);
+    const QuestionText q = replacePartnerQuestion(1, "/tmp/x.RAM");
+    whenShown<QMessageBox>([](QMessageBox* box) {
+        EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::No));
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    EXPECT_FALSE(ui.askYesNo(q.title, q.text));
+    whenShown<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
+    EXPECT_TRUE(ui.askYesNo(q.title, q.text));
+}
+
 TEST(QtWorkFileUi, BusyPointerIsRestoredOnce) {
     QtWorkFileUi ui(nullptr);
     ui.setBusy(true);

@@ -1,3 +1,4 @@
+#include "ScriptedUi.h"
 #include "TempFolder.h"
 #include "workfiles/SavePrompt.h"
 #include "workfiles/WorkFileLayout.h"
@@ -8,41 +9,12 @@
 
 #include <csignal>
 #include <sys/resource.h>
-#include <vector>
 
 namespace tw {
 namespace {
 
+using testing::ScriptedUi;
 using testing::TempFolder;
-
-// Answers the seam as a test says and records what it was asked.
-class ScriptedUi : public WorkFileUi {
-public:
-    PromptAnswer answer = PromptAnswer::Cancel;
-    std::string fileToChoose;  // "" cancels the dialog
-
-    std::vector<std::string> questions;
-    std::vector<std::string> questionTexts;
-    std::vector<std::string> dialogTitles;
-    std::vector<std::string> warnings;
-    int nameChanges = 0;
-    int busyDepth = 0;
-
-    PromptAnswer askYesNoCancel(const std::string& title, const std::string& text) override {
-        questions.push_back(title);
-        questionTexts.push_back(text);
-        return answer;
-    }
-    std::string chooseFileToSave(const FileDialogRequest& request) override {
-        dialogTitles.push_back(request.title);
-        EXPECT_EQ(request.defaultSuffix, "ROM");
-        EXPECT_TRUE(request.confirmOverwrite);
-        return fileToChoose;
-    }
-    void showWarning(const std::string& title, const std::string& text) override { warnings.push_back(title + "|" + text); }
-    void setBusy(bool busy) override { busyDepth += busy ? 1 : -1; }
-    void workNameChanged() override { ++nameChanges; }
-};
 
 class SavePrompt : public ::testing::Test {
 protected:

@@ -50,14 +50,21 @@ protected:
         m.I2CRegs[0][0] = 0x22;
         m.I2CRegs[8][255] = 0x88;
     }
+
+    // The sample work, saved as a pair in the test's folder.
+    WorkPair saveSample(const std::string& chosen) {
+        fillSampleWork(machine());
+        const WorkPair pair = resolveWorkPair(dir / chosen);
+        EXPECT_TRUE(saveWorkPair(pair, machine()).ok);
+        return pair;
+    }
+
+    TempFolder dir;
 };
 
 TEST_F(WorkFileFormat, SavedPairHasTheRecordLayoutAndReadsBackWhole) {
-    TempFolder dir;
     MachineState& m = machine();
-    fillSampleWork(m);
-    const WorkPair pair = resolveWorkPair(dir / "work.ROM");
-    ASSERT_TRUE(saveWorkPair(pair, m).ok);
+    const WorkPair pair = saveSample("work.ROM");
 
     const std::string rom = fileBytes(pair.romPath);
     const std::string ram = fileBytes(pair.ramPath);
@@ -110,7 +117,6 @@ TEST_F(WorkFileFormat, SavedPairHasTheRecordLayoutAndReadsBackWhole) {
 }
 
 TEST_F(WorkFileFormat, FreshWorkNamesSegmentsByWordDivFour) {
-    TempFolder dir;
     const WorkPair pair = resolveWorkPair(dir / "new.ROM");
     ASSERT_TRUE(writeFreshWorkPair(pair).ok);
     const std::string rom = fileBytes(pair.romPath);
@@ -144,11 +150,8 @@ TEST_F(WorkFileFormat, FreshWorkNamesSegmentsByWordDivFour) {
 }
 
 TEST_F(WorkFileFormat, BytesBehindTheRecordsAreIgnoredOnReadAndKeptOnWrite) {
-    TempFolder dir;
     MachineState& m = machine();
-    fillSampleWork(m);
-    const WorkPair pair = resolveWorkPair(dir / "long.ROM");
-    ASSERT_TRUE(saveWorkPair(pair, m).ok);
+    const WorkPair pair = saveSample("long.ROM");
     const std::string tail = "trailing bytes \x01\x02\xFF";
     writeBytes(pair.romPath, fileBytes(pair.romPath) + tail);
     writeBytes(pair.ramPath, fileBytes(pair.ramPath) + tail);
@@ -169,11 +172,8 @@ TEST_F(WorkFileFormat, BytesBehindTheRecordsAreIgnoredOnReadAndKeptOnWrite) {
 }
 
 TEST_F(WorkFileFormat, RamEditorSaveRewritesOnlyTheCells) {
-    TempFolder dir;
     MachineState& m = machine();
-    fillSampleWork(m);
-    const WorkPair pair = resolveWorkPair(dir / "cells.ROM");
-    ASSERT_TRUE(saveWorkPair(pair, m).ok);
+    const WorkPair pair = saveSample("cells.ROM");
     bindWorkPair(m, pair);
     const std::string before = fileBytes(pair.ramPath);
 
@@ -212,17 +212,20 @@ std::string romBytes(std::size_t words, std::size_t extra = 0) {
     return bytes;
 }
 
+// A file's bytes and what reading them must report.
+struct ReadCase {
+    const char* name;
+    std::string bytes;
+    ReadStatus status;
+    std::size_t records;
+};
+
 TEST_F(WorkFileFormat, RomFilesAreReadAsFarAsTheyAreSound) {
     std::string badBits = romBytes(1024);
     badBits[7 * 585 + 20] = '2';  // XBus of word 7
     std::string badAddress = romBytes(1024);
     badAddress[9 * 585 + 1] = 'z';
-    const struct {
-        const char* name;
-        std::string bytes;
-        ReadStatus status;
-        std::size_t records;
-    } cases[] = {
+    const ReadCase cases[] = {
         {"empty", "", ReadStatus::Refused, 0},
         {"less than one record", romBytes(0, 584), ReadStatus::Refused, 0},
         {"short last record", romBytes(10, 100), ReadStatus::Partial, 10},
@@ -256,12 +259,7 @@ TEST_F(WorkFileFormat, RamFilesAreReadAsFarAsTheyAreSound) {
     putInt16(negativeAddress, 11 * 4, -5);
     std::string badPointer = whole;
     putInt16(badPointer, kDeviceMemoryOffset + 255 * 4 + 2, 1000);
-    const struct {
-        const char* name;
-        std::string bytes;
-        ReadStatus status;
-        std::size_t records;
-    } cases[] = {
+    const ReadCase cases[] = {
         {"empty", "", ReadStatus::Refused, 0},
         {"three bytes", whole.substr(0, 3), ReadStatus::Refused, 0},
         {"short last record", whole.substr(0, kRamFileBytes - 1), ReadStatus::Partial, kRamRecords - 1},
@@ -287,11 +285,8 @@ TEST_F(WorkFileFormat, RamFilesAreReadAsFarAsTheyAreSound) {
 }
 
 TEST_F(WorkFileFormat, OpenKeepsTheOldWorkUnlessBothFilesAreComplete) {
-    TempFolder dir;
     MachineState& m = machine();
-    fillSampleWork(m);
-    const WorkPair good = resolveWorkPair(dir / "good.ROM");
-    ASSERT_TRUE(saveWorkPair(good, m).ok);
+    const WorkPair good = saveSample("good.ROM");
 
     const std::string rom = fileBytes(good.romPath);
     const std::string ram = fileBytes(good.ramPath);
@@ -345,11 +340,8 @@ private:
 };
 
 TEST_F(WorkFileFormat, FailedWriteLeavesTheOldFileWholeAndSaysWhy) {
-    TempFolder dir;
     MachineState& m = machine();
-    fillSampleWork(m);
-    const WorkPair pair = resolveWorkPair(dir / "keep.ROM");
-    ASSERT_TRUE(saveWorkPair(pair, m).ok);
+    const WorkPair pair = saveSample("keep.ROM");
     const std::string oldRom = fileBytes(pair.romPath);
 
     m.MikroROM[0].Mnemonik = "NEW";
@@ -376,7 +368,6 @@ TEST_F(WorkFileFormat, FailedWriteLeavesTheOldFileWholeAndSaysWhy) {
 }
 
 TEST_F(WorkFileFormat, SavingThroughALinkReplacesItsTarget) {
-    TempFolder dir;
     writeBytes(dir / "real.ROM", "old");
     std::filesystem::create_symlink(dir / "real.ROM", dir / "link.ROM");
     ASSERT_TRUE(writeRecordsAtomically(dir / "link.ROM", "new").ok);

@@ -19,30 +19,6 @@ namespace tw {
 
 namespace {
 
-QLabel* makeLabel(QWidget* parent, const QString& name, int x, int y, int w, int h, double pointSize, bool bold) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setGeometry(twipsToPx(x), twipsToPx(y), twipsToPx(w), twipsToPx(h));
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(pointSize);
-    font.setBold(bold);
-    label->setFont(font);
-    label->setAlignment(Qt::AlignCenter);
-    label->setAttribute(Qt::WA_TranslucentBackground);
-    return label;
-}
-
-class IconView : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        paintProgramIcon(painter, QRectF(rect()));
-    }
-};
-
 QUrl urlOf(std::string_view text) { return QUrl(qtText(text), QUrl::StrictMode); }
 
 }  // namespace
@@ -66,19 +42,20 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Frameless
     base.setBold(true);
     setFont(base);
 
-    auto* icon = new IconView(this);
+    auto* icon = new ProgramIconView(this);
     icon->setObjectName(QStringLiteral("ProgrammIconInfo"));
     icon->setGeometry(twipsToPx(5610), twipsToPx(1890), twipsToPx(1770), twipsToPx(1770));
 
-    auto* productName = makeLabel(this, QStringLiteral("ProduktnameLabel"), 1410, 150, 5295, 360, 15.75, true);
-    auto* slogan = makeLabel(this, QStringLiteral("Willkommen2Label"), 1320, 510, 5265, 285, 11.25, true);
+    auto* productName = makeTwipsLabel(this, QStringLiteral("ProduktnameLabel"), 1410, 150, 5295, 360, 15.75, true, Qt::AlignHCenter);
+    auto* slogan = makeTwipsLabel(this, QStringLiteral("Willkommen2Label"), 1320, 510, 5265, 285, 11.25, true, Qt::AlignHCenter);
     struct Place { int x, y, w, h; double size; bool bold; };
     static constexpr Place kPlaces[5] = {
         {5040, 5370, 2955, 255, 8.25, true}, {4830, 5580, 3375, 255, 8.25, true}, {4800, 3960, 3585, 840, 9.75, true},
         {4950, 3690, 3195, 300, 8.25, false}, {5250, 1590, 2565, 225, 9.75, true}};
     for (int i = 0; i < 5; ++i) {
         const Place& p = kPlaces[i];
-        adresse_[i] = makeLabel(this, QStringLiteral("AdresseLabel(%1)").arg(i), p.x, p.y, p.w, p.h, p.size, p.bold);
+        adresse_[i] = makeTwipsLabel(this, QStringLiteral("AdresseLabel(%1)").arg(i), p.x, p.y, p.w, p.h, p.size, p.bold,
+                                     Qt::AlignHCenter);
         adresse_[i]->installEventFilter(this);
     }
     for (int i = 0; i < 2; ++i) {  // the two links
@@ -90,8 +67,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Frameless
         adresse_[i]->setPalette(palette);
         adresse_[i]->setCursor(Qt::PointingHandCursor);
     }
-    auto* buildLine = makeLabel(this, QStringLiteral("ErstelltLabel"), 360, 5910, 6720, 210, 8.25, false);
-    buildLine->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    auto* buildLine = makeTwipsLabel(this, QStringLiteral("ErstelltLabel"), 360, 5910, 6720, 210, 8.25, false, Qt::AlignLeft);
 
     auto* ok = new QPushButton(this);
     ok->setObjectName(QStringLiteral("OKButton"));

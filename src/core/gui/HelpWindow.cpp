@@ -3,6 +3,7 @@
 #include "core/HelpTopics.h"
 #include "core/MachineState.h"
 #include "core/gui/QtText.h"
+#include "core/gui/WindowHelpers.h"
 
 #include <QFile>
 #include <QHBoxLayout>
@@ -10,6 +11,7 @@
 #include <QPointer>
 #include <QShortcut>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -67,6 +69,9 @@ HelpWindow::HelpWindow(int language, QWidget* parent)
     browser_->setObjectName(QStringLiteral("HelpBrowser"));
     browser_->setOpenLinks(true);
     browser_->setOpenExternalLinks(false);
+    registerHelpResources();
+    QFile css(QStringLiteral(":/help/help.css"));
+    if (css.open(QIODevice::ReadOnly)) browser_->document()->setDefaultStyleSheet(QString::fromUtf8(css.readAll()));
 
     auto* back = navigationButton(this, german ? QStringLiteral("◀ Zurück") : QStringLiteral("◀ Back"), "HelpBack");
     auto* forward = navigationButton(this, german ? QStringLiteral("Vor ▶") : QStringLiteral("Forward ▶"), "HelpForward");
@@ -112,7 +117,10 @@ HelpWindow* HelpWindow::openWindow(int language) { return helpWindows()[slotOf(l
 void ShowHelpTopic(std::string_view topic) {
     const int language = machine().Sprache == 0 ? 0 : 1;
     HelpWindow* window = HelpWindow::openWindow(language);
-    if (window == nullptr) window = new HelpWindow(language);
+    if (window == nullptr) {
+        window = new HelpWindow(language);
+        CenterForm(window);
+    }
     window->showTopic(topic);
     window->show();
     window->raise();

@@ -1,5 +1,8 @@
 #include "core/gui/ShellArt.h"
 
+#include "core/gui/WindowHelpers.h"
+
+#include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -92,6 +95,25 @@ void paintShellBackdrop(QPainter& painter, const QRectF& area, double pathShare)
     painter.setBrush(QColor(0x2E, 0x4A, 0x7A));
     painter.drawRect(QRectF(area.left(), area.bottom() - h * 0.075, area.width(), h * 0.075));
     painter.restore();
+}
+
+void ProgramIconView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    paintProgramIcon(painter, QRectF(rect()));
+}
+
+QLabel* makeTwipsLabel(QWidget* parent, const QString& name, int x, int y, int width, int height, double pointSize,
+                       bool bold, Qt::Alignment alignment) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setGeometry(twipsToPx(x), twipsToPx(y), twipsToPx(width), twipsToPx(height));
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    label->setFont(font);
+    label->setAlignment(alignment | Qt::AlignVCenter);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    return label;
 }
 
 }  // namespace tw

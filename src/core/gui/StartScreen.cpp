@@ -4,6 +4,7 @@
 #include "core/MachineState.h"
 #include "core/ProgramInfo.h"
 #include "core/gui/QtText.h"
+#include "core/gui/SettingsStore.h"
 #include "core/gui/ShellArt.h"
 #include "core/gui/WindowHelpers.h"
 
@@ -17,31 +18,6 @@ namespace tw {
 namespace {
 
 constexpr int kHandOverMs = 3000;
-
-QLabel* makeLabel(QWidget* parent, const char* name, int x, int y, int w, int h, double pointSize, bool bold,
-                  Qt::Alignment alignment) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(twipsToPx(x), twipsToPx(y), twipsToPx(w), twipsToPx(h));
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(pointSize);
-    font.setBold(bold);
-    label->setFont(font);
-    label->setAlignment(alignment | Qt::AlignVCenter);
-    label->setAttribute(Qt::WA_TranslucentBackground);
-    return label;
-}
-
-class IconView : public QLabel {
-public:
-    using QLabel::QLabel;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        paintProgramIcon(painter, QRectF(rect()));
-    }
-};
 
 }  // namespace
 
@@ -61,14 +37,14 @@ StartScreen::StartScreen(MainWindowLoader loader, bool takeOwnership, QWidget* p
         StartHauptfenster();
     });
 
-    icon_ = new IconView(this);
+    icon_ = new ProgramIconView(this);
     icon_->setObjectName(QStringLiteral("ProgrammIcon"));
     icon_->setGeometry(twipsToPx(7170), twipsToPx(480), twipsToPx(855), twipsToPx(855));
 
-    programName_ = makeLabel(this, "ProgrammNameLabel", 540, 210, 5385, 360, 15.75, true, Qt::AlignHCenter);
-    slogan_ = makeLabel(this, "Herzlich2Label", 1110, 570, 4245, 240, 9.75, true, Qt::AlignHCenter);
-    product_ = makeLabel(this, "ProduktLabel", 6120, 150, 2175, 210, 9, true, Qt::AlignRight);
-    buildLine_ = makeLabel(this, "BuildLabel", 450, 5940, 7605, 255, 8.25, false, Qt::AlignLeft);
+    programName_ = makeTwipsLabel(this, QStringLiteral("ProgrammNameLabel"), 540, 210, 5385, 360, 15.75, true, Qt::AlignHCenter);
+    slogan_ = makeTwipsLabel(this, QStringLiteral("Herzlich2Label"), 1110, 570, 4245, 240, 9.75, true, Qt::AlignHCenter);
+    product_ = makeTwipsLabel(this, QStringLiteral("ProduktLabel"), 6120, 150, 2175, 210, 9, true, Qt::AlignRight);
+    buildLine_ = makeTwipsLabel(this, QStringLiteral("BuildLabel"), 450, 5940, 7605, 255, 8.25, false, Qt::AlignLeft);
     QPalette light = buildLine_->palette();
     light.setColor(QPalette::WindowText, Qt::white);
     buildLine_->setPalette(light);
@@ -96,6 +72,7 @@ void StartScreen::start() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QCoreApplication::processEvents();
 
+    installSystemSettingStore();  // unless the program or a test installed its own
     MachineState& m = machine();
     m.SpracheRegistry = ReadLanguageSetting();
     m.Sprache = m.SpracheRegistry;

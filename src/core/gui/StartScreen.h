@@ -1,20 +1,21 @@
 #pragma once
 // The start screen "Einstieg": the program's name, slogan and build line on a
 // borderless window in the middle of the screen. start() reads the language
-// setting into Sprache/SpracheRegistry, sets ProgrammRevision and the texts,
-// and starts the one-shot timer "Zeitmesser" (3000 ms). When it fires the
-// screen hands over to the main window ("StartHauptfenster"): it loads the
-// main window through the loader (hidden; its load builds the machine while
-// the start screen is still on view), hides itself and shows the main window.
+// setting into Sprache and SpracheRegistry (from the QSettings store of
+// core/gui/SettingsStore.h unless another store was installed first), sets
+// ProgrammRevision and the texts, and starts the one-shot timer "Zeitmesser"
+// (3000 ms). When it fires, the screen hands over to the main window
+// ("StartHauptfenster"): it loads the main window through the loader (hidden;
+// its load builds the machine while the start screen is still on view), hides
+// itself and shows the main window.
 //
 // Use in main():
-//     tw::installSystemSettingStore();
 //     tw::StartScreen start([] { return new tw::MainWindow; });
 //     start.start();
 //     return app.exec();
-// The start screen stays alive, hidden, for the whole run. It does not own the
-// main window unless takeOwnership is set: then it deletes the window (if it
-// still exists) when it is destroyed itself.
+// The start screen stays alive, hidden, for the whole run. By default it owns
+// the main window it loaded and deletes it (if it still exists) when it is
+// destroyed itself; pass takeOwnership = false to keep the window yourself.
 #include <QPointer>
 #include <QWidget>
 
@@ -65,7 +66,7 @@ private:
     QLabel* slogan_;
     QLabel* product_;
     QLabel* buildLine_;
-    QLabel* icon_;
+    QWidget* icon_;
 };
 
 }  // namespace tw

@@ -196,14 +196,20 @@ void MainWindow::buildDiagram() {
 
     QFont small = font();
     small.setPointSizeF(7.5);
+    small.setBold(false);  // set, not inherited: the frames' titles are bold
     central->setFont(small);
     QFont mono("Monospace");
     mono.setStyleHint(QFont::TypeWriter);
     mono.setPointSizeF(7.5);
+    mono.setBold(false);
 
     const auto& controls = diagramControls();
     widgets_.assign(controls.size(), nullptr);
     const QColor panel(232, 236, 226);
+    QFont frameTitle = small;
+    frameTitle.setPointSizeF(7.0);
+    frameTitle.setBold(true);
+    frameTitle.setStretch(QFont::SemiCondensed);
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const ControlSpec& c = controls[i];
         QWidget* parentWidget = c.parent < 0 ? central : widgets_[static_cast<std::size_t>(c.parent)];
@@ -212,6 +218,7 @@ void MainWindow::buildDiagram() {
         switch (c.kind) {
         case ControlKind::Frame: {
             auto* g = new QGroupBox(text, parentWidget);
+            g->setFont(frameTitle);
             g->setAutoFillBackground(true);
             QPalette p = g->palette();
             p.setColor(QPalette::Window, panel);
@@ -225,9 +232,13 @@ void MainWindow::buildDiagram() {
             if (c.name.rfind("Allzweckregister", 0) == 0) {
                 l->setWordWrap(true);
                 l->setAlignment(Qt::AlignCenter);
-                l->setFrameShape(QFrame::Panel);
-                l->setFrameShadow(QFrame::Sunken);
-                l->setFont(mono);
+                l->setAutoFillBackground(true);
+                QPalette p = l->palette();
+                p.setColor(QPalette::Window, Qt::white);
+                l->setPalette(p);
+                QFont f = small;
+                f.setPointSizeF(7.0);
+                l->setFont(f);
             } else if (c.name.rfind("SpecChar", 0) == 0) {
                 l->setAlignment(Qt::AlignCenter);
                 QPalette p = l->palette();
@@ -279,6 +290,7 @@ void MainWindow::buildDiagram() {
             w = new UnitBox(parentWidget);
             break;
         }
+        if (c.kind != ControlKind::Frame && c.name.rfind("Allzweckregister", 0) != 0) w->setFont(c.kind == ControlKind::TextBox ? mono : small);
         w->setObjectName(qs(c.name));
         w->setGeometry(c.rect.x, c.rect.y, c.rect.w, c.rect.h);
         if (!c.visibleAtDesign) w->hide();
@@ -520,7 +532,11 @@ void MainWindow::setLabelOverride(Label label, std::string text) {
     Override& o = overrides_[static_cast<std::size_t>(label)];
     o.active = true;
     o.text = std::move(text);
-    o.revision = displayModel().revision(label);
+    // The shown value is gone from the label: the next display of it, even of
+    // the same text, has to count as a change and replace the placeholder.
+    DisplayModel& d = displayModel();
+    d.setText(label, "");
+    o.revision = d.revision(label);
     shownLabelRevision_[static_cast<std::size_t>(label)] = ~0ull;  // render it
 }
 

@@ -1,12 +1,16 @@
 #include "mainwindow/gui/MainWindowServices.h"
 
+#include "captions/gui/ToolTipApplier.h"
+#include "core/LanguageSetting.h"
+#include "core/gui/AboutBox.h"
+#include "core/gui/HelpWindow.h"
+#include "core/gui/WindowHelpers.h"
+
 #include <QApplication>
-#include <QGuiApplication>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QScreen>
 #include <QString>
 #include <QThread>
 #include <QWidget>
@@ -37,17 +41,16 @@ public:
                         QApplication::activeWindow());
         return box.exec() == QMessageBox::Yes;
     }
-    void showHelp(std::string_view) override {}
-    void closeAllHelp() override {}
-    void showAbout(QWidget*) override {}
-    void storeLanguage(int) override {}
-    void loadToolTips(QWidget&) override {}
-    void centre(QWidget& window) override {
-        QScreen* screen = window.screen() != nullptr ? window.screen() : QGuiApplication::primaryScreen();
-        if (screen == nullptr) return;
-        const QRect area = screen->availableGeometry();
-        window.move(area.x() + area.width() / 2 - window.width() / 2, area.y() + area.height() / 2 - window.height() / 2);
+    void showHelp(std::string_view topic) override { ShowHelpTopic(topic); }
+    void closeAllHelp() override { CloseAllHelpWindows(); }
+    void showAbout(QWidget* owner) override {
+        AboutBox box(owner);
+        box.exec();
     }
+    // A failed write is not reported; the next start reads the old setting.
+    void storeLanguage(int sprache) override { WriteLanguageSetting(sprache); }
+    void loadToolTips(QWidget& mainWindow) override { LoadMainWindowToolTips(mainWindow); }
+    void centre(QWidget& window) override { CenterForm(&window); }
     void printerSetup(QWidget* owner) override {
         // One printer for the run: the listings print where this setup points.
         static QPrinter printer;

@@ -31,6 +31,15 @@ PromptAnswer QtWorkFileUi::askYesNoCancel(const std::string& title, const std::s
     }
 }
 
+bool QtWorkFileUi::askYesNo(const std::string& title, const std::string& text) {
+    QMessageBox box(QMessageBox::Question, toDisplayText(title), toDisplayText(text), QMessageBox::Yes | QMessageBox::No,
+                    parent_);
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    box.setWindowFlags(box.windowFlags() | Qt::WindowStaysOnTopHint);
+    return box.exec() == QMessageBox::Yes;
+}
+
 std::string QtWorkFileUi::chooseFileToSave(const FileDialogRequest& request) {
     QFileDialog dialog(parent_, toDisplayText(request.title));
     dialog.setAcceptMode(QFileDialog::AcceptSave);

@@ -15,6 +15,7 @@ public:
     explicit QtWorkFileUi(QWidget* parent, std::function<void()> onNameChanged = {});
 
     PromptAnswer askYesNoCancel(const std::string& title, const std::string& text) override;
+    bool askYesNo(const std::string& title, const std::string& text) override;
     std::string chooseFileToSave(const FileDialogRequest& request) override;
     void showWarning(const std::string& title, const std::string& text) override;
     void setBusy(bool busy) override;

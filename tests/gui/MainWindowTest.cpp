@@ -1,0 +1,334 @@
+#include "core/DisplayModel.h"
+#include "core/MachineState.h"
+#include "core/NumberText.h"
+#include "mainwindow/gui/MainWindow.h"
+#include "mainwindow/gui/MainWindowServices.h"
+#include "mainwindow/gui/WindowRegistry.h"
+#include "workfiles/WorkFileUi.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace tw {
+namespace {
+
+// Answers the window's questions from a script and records what it was asked.
+struct ScriptedServices : MainWindowServices {
+    std::deque<bool> yesNoAnswers;
+    std::vector<std::string> questions;
+    std::vector<std::string> helpTopics;
+    std::vector<int> storedLanguages;
+    int helpClosed = 0;
+
+    void showInformation(std::string_view title, std::string_view) override { questions.emplace_back(title); }
+    bool askYesNo(std::string_view title, std::string_view) override {
+        questions.emplace_back(title);
+        if (yesNoAnswers.empty()) return false;
+        const bool answer = yesNoAnswers.front();
+        yesNoAnswers.pop_front();
+        return answer;
+    }
+    void showHelp(std::string_view topic) override { helpTopics.emplace_back(topic); }
+    void closeAllHelp() override { ++helpClosed; }
+    void showAbout(QWidget*) override {}
+    void storeLanguage(int sprache) override { storedLanguages.push_back(sprache); }
+    void loadToolTips(QWidget&) override {}
+    void centre(QWidget&) override {}
+    void printerSetup(QWidget*) override {}
+    void closingWait() override {}
+};
+
+struct ScriptedWorkUi : WorkFileUi {
+    PromptAnswer answer = PromptAnswer::Cancel;
+    int asked = 0;
+    PromptAnswer askYesNoCancel(const std::string&, const std::string&) override {
+        ++asked;
+        return answer;
+    }
+    bool askYesNo(const std::string&, const std::string&) override { return false; }
+    std::string chooseFileToSave(const FileDialogRequest&) override { return {}; }
+    void showWarning(const std::string&, const std::string&) override {}
+};
+
+// A secondary window that, like a careless editor, marks the work while it loads.
+class MarkingWindow : public QWidget {
+public:
+    MarkingWindow() { machine().DatenGeaendert = 1; }
+};
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetMachineToProgramStart();
+        windowRegistry().clear();
+    }
+    void TearDown() override {
+        windowRegistry().clear();
+        QCoreApplication::processEvents();
+    }
+    std::unique_ptr<MainWindow> makeWindow() { return std::make_unique<MainWindow>(&services, &workUi); }
+    static QString text(MainWindow& w, const char* name) {
+        QWidget* c = w.control(name);
+        if (auto* l = qobject_cast<QLabel*>(c)) return l->text();
+        if (auto* b = qobject_cast<QPushButton*>(c)) return b->text();
+        return {};
+    }
+    static void click(MainWindow& w, const char* name) { qobject_cast<QPushButton*>(w.control(name))->click(); }
+    static void registerTestWindow(const QString& name, WindowRegistry::CloseAction action = WindowRegistry::CloseAction::Hide) {
+        windowRegistry().add(name, [] { return new QWidget; }, action);
+    }
+
+    ScriptedServices services;
+    ScriptedWorkUi workUi;
+};
+
+TEST_F(MainWindowTest, LoadEndsInTheExplorationModeWithOptionsOnAndNothingShown) {
+    machine().DatenGeaendert = 1;
+    auto w = makeWindow();
+    const MachineState& m = machine();
+    EXPECT_EQ(m.ErkundungsmodusAktiv, 1);
+    EXPECT_EQ(m.DatenGeaendert, 0);
+    EXPECT_EQ(m.Leitungssimulation, 1);
+    EXPECT_EQ(m.InterneAktivitaeten, 1);
+    EXPECT_EQ(m.RAMROMTracking, 1);
+    for (const char* option : {"LeitungssimulationMenue", "InternalActiveMenue", "RAMROMTrackingMenue"}) {
+        EXPECT_TRUE(w->action(option)->isChecked()) << option;
+    }
+    EXPECT_EQ(w->windowTitle(), "Tarnwelder Quimbrel [keine Datei!]");
+    EXPECT_EQ(m.DateiName, "Quimbrel");
+    EXPECT_FALSE(w->action("Erkundungsmodus")->isEnabled());
+    EXPECT_TRUE(w->action("Mikrocodesimulation")->isEnabled());
+    EXPECT_FALSE(w->action("Datei_Sichern")->isEnabled());
+    for (int i = 0; i < kLevelItemCount; ++i) EXPECT_FALSE(w->action(levelItemName(static_cast<LevelItem>(i)))->isChecked());
+    EXPECT_TRUE(w->control("Register")->isHidden());
+    EXPECT_FALSE(w->control("Einzelphasetaste")->isEnabled());
+    EXPECT_FALSE(w->control("Einzelphasetaste")->isHidden());
+    EXPECT_TRUE(w->control("FreeRun")->isHidden());
+    EXPECT_EQ(w->size(), QSize(866, 677));
+    EXPECT_EQ(services.storedLanguages, std::vector<int>{0});
+}
+
+TEST_F(MainWindowTest, StoredLanguageOtherThanGermanOrEnglishLoadsGerman) {
+    machine().Sprache = 2;
+    auto w = makeWindow();
+    EXPECT_EQ(machine().Sprache, 0);
+    EXPECT_EQ(w->action("Datei_Neu")->text(), "&Neu ...");
+    EXPECT_EQ(services.storedLanguages, std::vector<int>{0});
+}
+
+TEST_F(MainWindowTest, CancelInTheSavePromptKeepsTheWindowAndAsksNoQuitQuestion) {
+    auto w = makeWindow();
+    w->show();
+    w->clickMicrocodeSimulation();
+    machine().DatenGeaendert = 1;
+    workUi.answer = PromptAnswer::Cancel;
+    EXPECT_FALSE(w->close());
+    EXPECT_EQ(workUi.asked, 1);
+    EXPECT_TRUE(services.questions.empty());
+    EXPECT_TRUE(w->isVisible());
+}
+
+TEST_F(MainWindowTest, NoToTheQuitQuestionKeepsWindowAndSecondaryWindows) {
+    registerTestWindow("ExternesRAM");
+    auto w = makeWindow();
+    w->show();
+    QWidget* ram = windowRegistry().open("ExternesRAM");
+    machine().DatenGeaendert = 1;  // the exploration mode asks no save prompt
+    services.yesNoAnswers = {false};
+    EXPECT_FALSE(w->close());
+    EXPECT_EQ(workUi.asked, 0);
+    EXPECT_EQ(services.questions, std::vector<std::string>{"Tarnwelder verlassen"});
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(ram->isVisible());
+    EXPECT_EQ(services.helpClosed, 0);
+
+    services.yesNoAnswers = {true};
+    EXPECT_TRUE(w->close());
+    EXPECT_EQ(services.helpClosed, 1);
+}
+
+TEST_F(MainWindowTest, OffButtonAndExitItemAskLikeTheCloseBox) {
+    auto w = makeWindow();
+    w->show();
+    click(*w, "Offschalter");
+    w->action("Beenden")->trigger();
+    EXPECT_EQ(services.questions, (std::vector<std::string>{"Tarnwelder verlassen", "Tarnwelder verlassen"}));
+    EXPECT_TRUE(w->isVisible());
+}
+
+TEST_F(MainWindowTest, ClosingDuringAFreeRunEndsTheRunFirst) {
+    auto w = makeWindow();
+    w->show();
+    w->clickMicrocodeSimulation();
+    click(*w, "Grundzustand");
+    services.yesNoAnswers = {true};
+    QTimer::singleShot(30, w.get(), [&] { w->close(); });
+    click(*w, "FreeRun");  // returns when the run has ended
+    EXPECT_EQ(machine().FreeRunAktiv, 0);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_GT(machine().MikrocodeZaehler, 0);
+}
+
+TEST_F(MainWindowTest, LanguageSwitchRecaptionsAndClosesSecondaryWindows) {
+    registerTestWindow("PortICForm", WindowRegistry::CloseAction::Unload);
+    registerTestWindow("ExternesRAM");
+    auto w = makeWindow();
+    windowRegistry().open("PortICForm");
+    w->clickLanguage(1);
+    EXPECT_FALSE(windowRegistry().isLoaded("PortICForm"));
+    EXPECT_TRUE(windowRegistry().isLoaded("ExternesRAM"));  // loaded hidden for its captions
+    EXPECT_FALSE(windowRegistry().loaded("ExternesRAM")->isVisible());
+    EXPECT_EQ(w->action("Datei_Neu")->text(), "&New ...");
+    EXPECT_EQ(w->action("IC_Menue(6)")->text(), "... and Key-Board IC");
+    EXPECT_FALSE(w->action("Sprache_Englisch")->isEnabled());
+    EXPECT_TRUE(w->action("Sprache_Deutsch")->isEnabled());
+    EXPECT_EQ(text(*w, "Taktgeberquarz"), "");  // a frame: its title below
+    EXPECT_EQ(qobject_cast<QGroupBox*>(w->control("Taktgeberquarz"))->title(), "Oscillator");
+    EXPECT_EQ(w->windowTitle(), "Tarnwelder Quimbrel [No File!]");
+
+    w->clickLanguage(0);
+    EXPECT_EQ(w->action("Datei_Neu")->text(), "&Neu ...");
+    EXPECT_EQ(w->action("ALU_Register")->text(), "... und ALU");
+    EXPECT_FALSE(w->action("Sprache_Deutsch")->isEnabled());
+    EXPECT_TRUE(w->action("Sprache_Englisch")->isEnabled());
+    EXPECT_EQ(services.storedLanguages, (std::vector<int>{0, 1, 0}));
+}
+
+TEST_F(MainWindowTest, LoadingTheEditorsHiddenSetsNoUnsavedMark) {
+    auto w = makeWindow();
+    EXPECT_EQ(machine().DatenGeaendert, 0);
+    for (const char* name : {"MikrocodeROM", "ExternesRAM", "Maschinensprachebefehle"}) {
+        windowRegistry().add(name, [] { return new MarkingWindow; }, WindowRegistry::CloseAction::Hide);
+    }
+    w->clickLanguage(1);
+    EXPECT_TRUE(windowRegistry().isLoaded("ExternesRAM"));
+    w->clickLanguage(0);
+    EXPECT_TRUE(windowRegistry().isLoaded("MikrocodeROM"));
+    w->clickMicrocodeSimulation();
+    w->clickExplorationMode();
+    EXPECT_EQ(machine().DatenGeaendert, 0);
+}
+
+TEST_F(MainWindowTest, MicrocodeSimulationEntryReloadsOpenEditors) {
+    registerTestWindow("MikrocodeROM");
+    auto w = makeWindow();
+    QPointer<QWidget> before = windowRegistry().open("MikrocodeROM");
+    w->clickMicrocodeSimulation();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(before.isNull());
+    ASSERT_TRUE(windowRegistry().isLoaded("MikrocodeROM"));
+    EXPECT_FALSE(windowRegistry().loaded("MikrocodeROM")->isVisible());
+    EXPECT_EQ(w->windowTitle(), "Tarnwelder Quimbrel [Quimbrel]");
+    EXPECT_TRUE(w->action("Erkundungsmodus")->isEnabled());
+    EXPECT_FALSE(w->action("Mikrocodesimulation")->isEnabled());
+}
+
+TEST_F(MainWindowTest, MinimisingHidesOnlyLoadedWindows) {
+    registerTestWindow("ExternesRAM");
+    registerTestWindow("SensorICForm", WindowRegistry::CloseAction::Unload);
+    registerTestWindow("SystemzahlEditor");
+    auto w = makeWindow();
+    w->show();
+    QWidget* ram = windowRegistry().open("ExternesRAM");
+    QWidget* numbers = windowRegistry().open("SystemzahlEditor");
+    w->setWindowState(Qt::WindowMinimized);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(ram->isVisible());
+    EXPECT_FALSE(windowRegistry().isLoaded("SensorICForm"));
+    EXPECT_TRUE(numbers->isVisible());
+    w->setWindowState(Qt::WindowNoState);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(ram->isVisible());
+}
+
+TEST_F(MainWindowTest, ResetThenSinglePhaseChangesTheShownRegisters) {
+    auto w = makeWindow();
+    w->clickLevel(LevelItem::Komplette_CPU);
+    machine().AktMikrocode.XBus = "10000000";  // phase 1 puts R0 on the X bus
+    click(*w, "Grundzustand");
+    const MachineState& m = machine();
+    const QString r0 = QString::fromStdString(DblToBaseStr(m.AllzweckRegister[0], 16, 8) + "H");
+    EXPECT_EQ(text(*w, "Allzweckregister(0)"), r0);
+    EXPECT_TRUE(w->control("Einzelphasetaste")->isEnabled());
+    EXPECT_TRUE(w->control("FreeRun")->isHidden());  // exploration mode
+    EXPECT_EQ(text(*w, "Einzelphasetaste"), "Holphase Phase &1");
+    click(*w, "Einzelphasetaste");
+    EXPECT_EQ(text(*w, "X_Register"), r0);
+    EXPECT_EQ(text(*w, "Einzelphasetaste"), "Rechenphase Phase &2");
+}
+
+TEST_F(MainWindowTest, PlaceholderCaptionsKeepTheValues) {
+    auto w = makeWindow();
+    w->clickLevel(LevelItem::Komplette_CPU);
+    click(*w, "Grundzustand");
+    const std::string mdr = machine().MDRText;
+    const double r3 = machine().AllzweckRegister[3];
+    services.yesNoAnswers = {true};
+    w->clickRegisterLabels();
+    EXPECT_EQ(text(*w, "MDR"), "MDR-Inhalt");
+    EXPECT_EQ(text(*w, "Allzweckregister(3)"), "LOOP-Index I");
+    EXPECT_EQ(machine().MDRText, mdr);
+    EXPECT_EQ(machine().AllzweckRegister[3], r3);
+    // The next display shows the value again, even when it is the same text.
+    click(*w, "Grundzustand");
+    EXPECT_EQ(text(*w, "MDR"), QString::fromStdString(machine().MDRText));
+    EXPECT_NE(text(*w, "Allzweckregister(3)"), "LOOP-Index I");
+}
+
+TEST_F(MainWindowTest, InternalActivityOffShowsPlaceholdersInTheCurrentLanguage) {
+    auto w = makeWindow();
+    w->clickLanguage(1);
+    w->clickLevel(LevelItem::Komplette_CPU);
+    click(*w, "Grundzustand");
+    w->action("InternalActiveMenue")->trigger();
+    EXPECT_EQ(machine().InterneAktivitaeten, 0);
+    EXPECT_EQ(text(*w, "MAR"), "Address");
+    EXPECT_EQ(text(*w, "MDR"), "MDR Value");
+    w->action("InternalActiveMenue")->trigger();
+    EXPECT_EQ(machine().InterneAktivitaeten, 1);
+    EXPECT_EQ(text(*w, "MAR"), "Address");  // switching on changes no label
+}
+
+TEST_F(MainWindowTest, LevelItemsFollowTheModelAfterAClick) {
+    auto w = makeWindow();
+    w->action("ALU_Reg_RAM")->trigger();
+    EXPECT_TRUE(w->action("R0_7")->isChecked());
+    EXPECT_TRUE(w->action("ALU_Reg_RAM")->isChecked());
+    EXPECT_FALSE(w->action("ALU_Reg_RAM_ROM")->isChecked());
+    EXPECT_FALSE(w->control("RAM")->isHidden());
+    w->action("ALU_Reg_RAM")->trigger();  // the checked item steps back below it
+    EXPECT_FALSE(w->action("ALU_Reg_RAM")->isChecked());
+    EXPECT_TRUE(w->action("ALU_Register")->isChecked());
+    EXPECT_TRUE(w->control("RAM")->isHidden());
+}
+
+TEST_F(MainWindowTest, ConfigurationButtonsOpenTheirDialogs) {
+    for (int i = 0; i <= 10; ++i) registerTestWindow(MainWindow::configDialogName(i), WindowRegistry::CloseAction::Unload);
+    auto w = makeWindow();
+    w->clickConfigButton(7);
+    EXPECT_TRUE(windowRegistry().isLoaded("SensorICForm"));
+    w->clickConfigButton(11);
+    w->clickConfigButton(-1);
+    EXPECT_EQ(MainWindow::configDialogName(0), "DMAControllerForm");
+    EXPECT_EQ(MainWindow::configDialogName(10), "InputBufferICForm");
+    EXPECT_TRUE(MainWindow::configDialogName(11).isEmpty());
+}
+
+TEST_F(MainWindowTest, HelpEntriesOpenTheStartPageAndTheExamples) {
+    auto w = makeWindow();
+    w->action("Index")->trigger();
+    w->action("Menue_Examples")->trigger();
+    EXPECT_EQ(services.helpTopics, (std::vector<std::string>{"", "einleitung.htm"}));
+}
+
+}  // namespace
+}  // namespace tw
