@@ -164,6 +164,19 @@ TEST_F(RomEditorWindowTest, RefreshShowsWordZeroAndDisablesItself) {
     EXPECT_TRUE(child<QLineEdit>(window, "Mnemonic")->isEnabled());
 }
 
+TEST_F(RomEditorWindowTest, RefreshAfterAnImportShowsTheNewWords) {
+    RomEditorWindow* window = editor();
+    openInstructionOverview();
+    for (int i = 40; i < 44; ++i) word(i).Mnemonik = "IMPORTED";
+    word(41).ALU_FC = "0000011";
+    refreshRomWindows();
+    EXPECT_EQ(child<QListWidget>(window, "MikrocodeROMTabelle")->item(41)->text().mid(17, 7), "0000011");
+    EXPECT_EQ(child<QListWidget>(window, "OpCodeTabelle")->item(10)->text().trimmed(), "0AH: IMPORTED");
+    auto* overviewList = child<QListWidget>(instructionOverviewWindow(false), "Tabelle");
+    EXPECT_EQ(overviewList->item(10)->text().trimmed(), "0AH: IMPORTED");
+    EXPECT_EQ(overviewList->selectedItems().size(), 0);
+}
+
 TEST_F(RomEditorWindowTest, SwitchStripExplainsBothSwitchGroups) {
     machine().Sprache = 1;
     RomEditorWindow* window = editor();
