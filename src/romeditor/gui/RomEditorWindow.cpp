@@ -350,6 +350,7 @@ void RomEditorWindow::MikrocodeROMBeschriftungaendern() {
     const int sprache = machine().Sprache;
     applyCaptions(this, romEditorCaptionedControls(), [sprache](std::string_view name) { return romEditorCaption(name, sprache); });
     if (sprache == 0 || sprache == 1) resetButton_->setText(twoLines(resetButtonCaption(model_.fields().address, sprache)));
+    fitLabelCaptions(this);
 }
 
 void RomEditorWindow::ROMEditorRefresh() { model_.refresh(); }
