@@ -58,6 +58,8 @@ struct MachineState {
     int StepDelay = 0;
     std::string DateiName;
     std::string DateiEndung;
+    std::string RomFileSuffix = ".ROM";  // the bound pair's extensions as spelt on disk
+    std::string RamFileSuffix = ".RAM";
     int DatenGeaendert = 0;
     int EditBits = 32;
     int EditBasis = 16;

@@ -1,0 +1,96 @@
+#include "workfiles/FileMessages.h"
+
+#include "core/NumberText.h"
+
+#include <cstring>
+
+namespace tw::file_messages {
+
+namespace {
+
+std::string quoted(std::string_view open, std::string_view file, std::string_view close) {
+    std::string s;
+    s.reserve(open.size() + file.size() + close.size());
+    s.append(open).append(file).append(close);
+    return s;
+}
+std::string quotedDe(std::string_view file) { return quoted("\xE2\x80\x9E", file, "\xE2\x80\x9C"); }  // „…“
+std::string quotedEn(std::string_view file) { return quoted("\"", file, "\""); }
+std::string num(std::size_t n) { return std::to_string(n); }
+std::string hex3(std::size_t n) { return IntToBaseStr(static_cast<int>(n % 4096), 16, 3) + "H"; }
+std::string reason(int errnoValue) { return std::strerror(errnoValue); }
+
+// "only n of N units are complete (size instead of full bytes)"
+BilingualText tooShort(std::string_view file, std::size_t read, std::size_t size, const BilingualText& units,
+                       std::size_t needed, std::size_t fullBytes) {
+    return {"Die Datei " + quotedDe(file) + " ist zu kurz: nur " + num(read) + " von " + num(needed) + " " +
+                units.german + " sind vollst\xC3\xA4ndig (" + num(size) + " statt " + num(fullBytes) + " Bytes).",
+            "The file " + quotedEn(file) + " is too short: only " + num(read) + " of " + num(needed) + " " +
+                units.english + " are complete (" + num(size) + " instead of " + num(fullBytes) + " bytes)."};
+}
+
+}  // namespace
+
+BilingualText doesNotExist(std::string_view file) {
+    return {"Die Datei " + quotedDe(file) + " gibt es nicht.", "The file " + quotedEn(file) + " does not exist."};
+}
+
+BilingualText isAFolder(std::string_view file) {
+    return {quotedDe(file) + " ist ein Ordner, keine Datei.", quotedEn(file) + " is a folder, not a file."};
+}
+
+BilingualText cannotRead(std::string_view file, int errnoValue) {
+    return {"Die Datei " + quotedDe(file) + " kann nicht gelesen werden (" + reason(errnoValue) + ").",
+            "The file " + quotedEn(file) + " cannot be read (" + reason(errnoValue) + ")."};
+}
+
+BilingualText isEmpty(std::string_view file) {
+    return {"Die Datei " + quotedDe(file) + " ist leer.", "The file " + quotedEn(file) + " is empty."};
+}
+
+BilingualText romTooShort(std::string_view file, std::size_t wordsRead, std::size_t size) {
+    return tooShort(file, wordsRead, size, {"Mikrocodew\xC3\xB6rtern", "microcode words"}, 1024, 599040);
+}
+
+BilingualText romDamaged(std::string_view file, std::size_t words, std::size_t firstWord) {
+    return {"In " + quotedDe(file) + " enthalten " + num(words) +
+                " Mikrocodew\xC3\xB6rter ung\xC3\xBCltige Zeichen in Adresse oder Bitfeldern (zuerst Wort " +
+                hex3(firstWord) + "); sie wurden unver\xC3\xA4ndert \xC3\xBC" "bernommen.",
+            "In " + quotedEn(file) + ", " + num(words) +
+                " microcode words hold invalid characters in their address or bit fields (first word " +
+                hex3(firstWord) + "); they were taken over unchanged."};
+}
+
+BilingualText ramTooShort(std::string_view file, std::size_t recordsRead, std::size_t size) {
+    return tooShort(file, recordsRead, size, {"Datens\xC3\xA4tzen", "records"}, 20736, 82944);
+}
+
+BilingualText ramDamaged(std::string_view file, std::size_t values, std::size_t firstRecord) {
+    return {"In " + quotedDe(file) + " liegen " + num(values) +
+                " Werte au\xC3\x9F" "erhalb ihres Bereichs (zuerst Datensatz " + num(firstRecord) +
+                "); sie werden beim Gebrauch auf ihren Bereich gek\xC3\xBCrzt.",
+            "In " + quotedEn(file) + ", " + num(values) + " values lie outside their range (first record " +
+                num(firstRecord) + "); they are cut to their range where they are used."};
+}
+
+BilingualText cannotWrite(std::string_view file, int errnoValue) {
+    return {"Die Datei " + quotedDe(file) + " konnte nicht gespeichert werden (" + reason(errnoValue) +
+                "). Die bisherige Datei ist unver\xC3\xA4ndert.",
+            "The file " + quotedEn(file) + " could not be saved (" + reason(errnoValue) +
+                "). The file as it was is unchanged."};
+}
+
+BilingualText workNotOpened() {
+    return {"Die Tarnwelderdateien wurden nicht ge\xC3\xB6" "ffnet; die bisherige Arbeit bleibt erhalten.",
+            "The Tarnwelder files were not opened; the work in memory is kept."};
+}
+
+void append(BilingualText& to, const BilingualText& more) {
+    if (more.empty()) return;
+    if (!to.german.empty()) to.german += "\r\n";
+    if (!to.english.empty()) to.english += "\r\n";
+    to.german += more.german;
+    to.english += more.english;
+}
+
+}  // namespace tw::file_messages

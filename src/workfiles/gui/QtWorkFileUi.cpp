@@ -1,0 +1,76 @@
+#include "workfiles/gui/QtWorkFileUi.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace tw {
+
+QString toDisplayText(const std::string& utf8) {
+    QString text = QString::fromStdString(utf8);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return text;
+}
+
+QtWorkFileUi::QtWorkFileUi(QWidget* parent, std::function<void()> onNameChanged)
+    : parent_(parent), onNameChanged_(std::move(onNameChanged)) {}
+
+PromptAnswer QtWorkFileUi::askYesNoCancel(const std::string& title, const std::string& text) {
+    QMessageBox box(QMessageBox::Question, toDisplayText(title), toDisplayText(text),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent_);
+    box.setEscapeButton(QMessageBox::Cancel);  // Escape and the close button answer Cancel
+    // Above the always-on-top chip dialogs.
+    box.setWindowFlags(box.windowFlags() | Qt::WindowStaysOnTopHint);
+    switch (box.exec()) {
+        case QMessageBox::Yes:
+            return PromptAnswer::Yes;
+        case QMessageBox::No:
+            return PromptAnswer::No;
+        default:
+            return PromptAnswer::Cancel;
+    }
+}
+
+bool QtWorkFileUi::askYesNo(const std::string& title, const std::string& text) {
+    QMessageBox box(QMessageBox::Question, toDisplayText(title), toDisplayText(text), QMessageBox::Yes | QMessageBox::No,
+                    parent_);
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    box.setWindowFlags(box.windowFlags() | Qt::WindowStaysOnTopHint);
+    return box.exec() == QMessageBox::Yes;
+}
+
+std::string QtWorkFileUi::chooseFileToSave(const FileDialogRequest& request) {
+    QFileDialog dialog(parent_, toDisplayText(request.title));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    const QString pattern = QString::fromStdString(request.filterPattern);
+    // Linux names are case-sensitive: offer the lower-case spelling of the pattern too.
+    dialog.setNameFilter(QString::fromStdString(request.filterName) + " (" + pattern + ' ' + pattern.toLower() + ')');
+    dialog.setDefaultSuffix(QString::fromStdString(request.defaultSuffix));
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
+    dialog.setOption(QFileDialog::ReadOnly, false);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().constFirst().toStdString();
+}
+
+void QtWorkFileUi::showWarning(const std::string& title, const std::string& text) {
+    QMessageBox box(QMessageBox::Warning, toDisplayText(title), toDisplayText(text), QMessageBox::Ok, parent_);
+    box.setWindowFlags(box.windowFlags() | Qt::WindowStaysOnTopHint);
+    box.exec();
+}
+
+void QtWorkFileUi::setBusy(bool busy) {
+    if (busy == busy_) return;
+    busy_ = busy;
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+void QtWorkFileUi::workNameChanged() {
+    if (onNameChanged_) onNameChanged_();
+}
+
+}  // namespace tw

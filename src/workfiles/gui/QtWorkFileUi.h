@@ -1,0 +1,33 @@
+#pragma once
+// The work-file seam over Qt: QMessageBox for the save prompt and warnings,
+// QFileDialog for the save name, the wait cursor for the busy pointer.
+#include "workfiles/WorkFileUi.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+
+namespace tw {
+
+class QtWorkFileUi : public WorkFileUi {
+public:
+    // `parent` owns the boxes (the main window); `onNameChanged` sets its caption.
+    explicit QtWorkFileUi(QWidget* parent, std::function<void()> onNameChanged = {});
+
+    PromptAnswer askYesNoCancel(const std::string& title, const std::string& text) override;
+    bool askYesNo(const std::string& title, const std::string& text) override;
+    std::string chooseFileToSave(const FileDialogRequest& request) override;
+    void showWarning(const std::string& title, const std::string& text) override;
+    void setBusy(bool busy) override;
+    void workNameChanged() override;
+
+private:
+    QPointer<QWidget> parent_;
+    std::function<void()> onNameChanged_;
+    bool busy_ = false;
+};
+
+// CR LF line breaks of the texts as Qt shows them.
+QString toDisplayText(const std::string& utf8);
+
+}  // namespace tw
