@@ -754,19 +754,21 @@ void MainWindow::execWindow(const QString& name) {
     render();
 }
 
+// Runs once per tact during a run: it compares revisions and touches only
+// what changed, and Qt coalesces the repaints.
 void MainWindow::render() {
-    setUpdatesEnabled(false);
     renderDiagram();
     renderControls();
     renderLabels();
     renderLines();
     renderMenus();
-    setUpdatesEnabled(true);
 }
 
 void MainWindow::renderDiagram() {
     if (diagram_.generation() == shownDiagram_) return;
     shownDiagram_ = diagram_.generation();
+    // Many widgets change at once: one repaint for all of them.
+    setUpdatesEnabled(false);
     for (std::size_t i = 0; i < widgets_.size(); ++i) {
         const char v = diagram_.visible(static_cast<int>(i)) ? 1 : 0;
         if (shownVisible_[i] != v) {
@@ -789,6 +791,7 @@ void MainWindow::renderDiagram() {
             }
         }
     }
+    setUpdatesEnabled(true);
 }
 
 void MainWindow::renderLabels() {
