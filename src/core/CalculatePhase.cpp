@@ -30,7 +30,7 @@ void PhaseEngine::Rechenphase() {
             display_->showValue(generalRegisterLabel(7));
             if (code == kAluIrqExit) {
                 display_->showValue(generalRegisterLabel(1));
-                display_->setText(Label::CC_Register, flagText(m.CCReg));
+                display_->showValue(Label::CC_Register);
             }
         }
     } else {
@@ -51,7 +51,7 @@ void PhaseEngine::Rechenphase() {
         display_->setText(Label::CC_Register_ALU, flagText(m.ALUCCReg));
         display_->setText(Label::MCAR_CC_Register, flagText(m.MCARCCReg));
     }
-    if (aluLoadsCCReg(code)) display_->setText(Label::CC_Register, flagText(m.CCReg));
+    if (aluLoadsCCReg(code)) display_->showValue(Label::CC_Register);
 
     const NextAddressOutcome next = calculateNextAddress(m, shown);
     if (!next.factorCaption.empty()) display_->setText(Label::MCAR_Faktor, next.factorCaption);

@@ -6,11 +6,11 @@
 
 namespace tw {
 
-void setLanguageText(DisplayModel& d, Label label, int sprache, std::string_view german, std::string_view english) {
+void setLanguageText(DisplayModel& d, Label label, int sprache, const char* german, const char* english) {
     if (sprache == 0)
-        d.setText(label, german);
+        d.setLiteral(label, german);
     else if (sprache == 1)
-        d.setText(label, english);
+        d.setLiteral(label, english);
 }
 
 void showPhaseCaptions(DisplayModel& d, int sprache, int m, std::string_view germanButton, std::string_view englishButton) {
@@ -34,7 +34,11 @@ std::string hexText(int value, int digits) { return IntToBaseStr(value, 16, digi
 
 std::string flagText(int value) { return IntToBaseStr(value, 2, 4) + "B"; }
 
-std::string byteCountText(int n) { return " " + std::to_string(n) + " Byte"; }
+std::string byteCountText(int n) {
+    std::string t(1, ' ');
+    t.append(std::to_string(n)).append(" Byte");
+    return t;
+}
 
 std::string wordText(const MikroCodeWort& w) {
     std::string t;

@@ -10,8 +10,8 @@
 
 namespace tw {
 
-// `label` := german or english by `sprache`.
-void setLanguageText(DisplayModel& d, Label label, int sprache, std::string_view german, std::string_view english);
+// `label` := the literal german or english by `sprache`.
+void setLanguageText(DisplayModel& d, Label label, int sprache, const char* german, const char* english);
 
 // The single-phase button := prefix and the phase digit m, and the phase
 // heading "Mikrocode-Anweisung in Phase m:" / "Microcode Instruction in Phase m:".

@@ -10,14 +10,28 @@ DisplayModel::DisplayModel() = default;
 
 void DisplayModel::setText(Label label, std::string_view text) {
     const int i = index(label);
+    literal_[i] = nullptr;
     if (!pending_[i] && texts_[i] == text) return;
     pending_[i] = false;
     texts_[i].assign(text.data(), text.size());
     revisions_[i] = ++generation_;
 }
 
+void DisplayModel::changeLiteral(Label label, const char* text) {
+    const int i = index(label);
+    // Copied into the text when read; a repeated literal changes nothing.
+    if (literal_[i] == nullptr && !pending_[i] && texts_[i] == text) {
+        literal_[i] = text;
+        return;
+    }
+    literal_[i] = text;
+    pending_[i] = true;
+    revisions_[i] = ++generation_;
+}
+
 void DisplayModel::showValue(Label label) {
     const int i = index(label);
+    literal_[i] = nullptr;
     pending_[i] = true;
     revisions_[i] = ++generation_;
 }
@@ -26,10 +40,14 @@ void DisplayModel::formatPending(int i) const {
     const MachineState& m = machine();
     const auto l = static_cast<Label>(i);
     std::string& t = texts_[i];
-    if (l == Label::MDR) {
+    if (literal_[i] != nullptr) {
+        t = literal_[i];
+    } else if (l == Label::MDR) {
         t = m.MDRText;
     } else if (l == Label::MAR) {
         t = IntToBaseStr(m.MARWert, 16, 4) + "H";
+    } else if (l == Label::CC_Register) {
+        t = IntToBaseStr(m.CCReg, 2, 4) + "B";
     } else if (l == Label::MCOP) {
         t = IntToBaseStr(m.MCOPWert, 16, 2) + "H";
     } else if (l == Label::X_Register) {

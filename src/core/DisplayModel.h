@@ -132,8 +132,13 @@ public:
 
     // Sets the text of a label; a text equal to the current one changes nothing.
     void setText(Label label, std::string_view text);
+    // The same for a text with static storage (a literal): repeating the last
+    // literal given costs one pointer comparison.
+    void setLiteral(Label label, const char* text) {
+        if (literal_[index(label)] != text) changeLiteral(label, text);
+    }
     // Marks a value label as showing its state variable now (MDR, MAR, X, Y,
-    // Z, R0 to R7, MCOP); formatted when read.
+    // Z, R0 to R7, MCOP, CC_Register); formatted when read.
     void showValue(Label label);
 
     // The label's text (formats a pending value first).
@@ -164,9 +169,11 @@ public:
 private:
     static constexpr int index(Label l) { return static_cast<int>(l); }
     void formatPending(int i) const;
+    void changeLiteral(Label label, const char* text);
 
     mutable std::array<std::string, kLabelCount> texts_;
     mutable std::array<bool, kLabelCount> pending_{};
+    std::array<const char*, kLabelCount> literal_{};  // the literal the text was last set from
     std::array<std::uint64_t, kLabelCount> revisions_{};
     std::array<std::uint32_t, kMaxDiagramLines> lines_{};
     int lineCount_ = 0;

@@ -1,14 +1,9 @@
 #include "core/MachineInit.h"
 
 #include "core/MachineState.h"
+#include "core/NumberText.h"
 
 namespace tw {
-
-namespace {
-
-constexpr char kHexDigits[] = "0123456789ABCDEF";
-
-}  // namespace
 
 void Init_Akt_Mikrocode() { machine().AktMikrocode = blankMicrocodeWord(); }
 
@@ -22,11 +17,9 @@ void Init_ROM_RAM() {
     for (std::size_t i = 0; i < kRomWords; ++i) {
         MikroCodeWort& w = m.MikroROM[i];
         w = m.AktMikrocode;
-        const char address[] = {kHexDigits[(i >> 8) & 0xF], kHexDigits[(i >> 4) & 0xF], kHexDigits[i & 0xF], 'H'};
-        w.Adresse = std::string_view(address, 4);
-        const std::size_t op = i / 4;
-        const char mnemonic[] = {'O', 'p', 'C', 'o', 'd', 'e', ' ', kHexDigits[(op >> 4) & 0xF], kHexDigits[op & 0xF], 'H'};
-        w.Mnemonik = std::string_view(mnemonic, sizeof mnemonic);
+        const int address = static_cast<int>(i);
+        w.Adresse = IntToBaseStr(address, 16, 3) + "H";
+        w.Mnemonik = "OpCode " + IntToBaseStr(address / 4, 16, 2) + "H";
         w.Bemerkung = kRemarkSkeleton;
     }
     for (std::size_t i = 0; i < kRamCells; ++i) {

@@ -54,24 +54,12 @@ FixedText<7> codeDigits(int code) {
     return FixedText<7>(std::string_view(digits, 7));
 }
 
+// The blank word's fields, keeping the word's mnemonic and remark.
 void clearControlFields(MikroCodeWort& w) {
-    w.Adresse = "000H";
-    w.MCMode = "00";
-    w.MCNextMode = "00";
-    w.MCNextMaske = "0000";
-    w.ALU_FC = "0000000";
-    w.XBus = "00000000";
-    w.YBus = "00000000";
-    w.ZBus = "00000000";
-    w.ZtoMAR = "0";
-    w.ZtoMDR = "0";
-    w.MDRtoZ = "0";
-    w.MDRtoY = "0";
-    w.MDRtoMCOP = "0";
-    w.MARtoZ = "0";
-    w.IOStatusHi = "0";
-    w.IOStatusLo = "0";
-    w.ByteFormat = "00";
+    MikroCodeWort blank = blankMicrocodeWord();
+    blank.Mnemonik = w.Mnemonik;
+    blank.Bemerkung = w.Bemerkung;
+    w = blank;
 }
 
 void setKindRegisters(MachineState& m, int art) {
@@ -136,7 +124,7 @@ float GetMCPS(int art, int scal, PhaseEngine& engine, const std::function<void()
     setKindRegisters(m, art);
 
     std::array<FixedText<7>, 3> codes{};
-    for (int s = 0; s < kind.stepCount; ++s) codes[static_cast<std::size_t>(s)] = codeDigits(kind.steps[static_cast<std::size_t>(s)].code);
+    for (std::size_t s = 0; s < codes.size(); ++s) codes[s] = codeDigits(kind.steps[s].code);
 
     const std::int64_t passes64 = scal > 0 ? static_cast<std::int64_t>(scal) * 1000 / 100 : 0;
     const std::int32_t passes = passes64 > INT32_MAX ? INT32_MAX : static_cast<std::int32_t>(passes64);

@@ -41,9 +41,11 @@ void setMdr(MachineState& m, std::uint32_t pattern, int n) {
                          : static_cast<double>(pattern);
 }
 
-void refitMdr(MachineState& m, int n) {
+bool refitMdr(MachineState& m, int n) {
     if (n < 1) n = 1;
     if (n > 4) n = 4;
+    // Already n bytes: text and MDRWert stay (every writer sets both together).
+    if (m.MDRText.size() == static_cast<std::size_t>(2 * n + 1) && m.MDRText.back() == 'H') return false;
     // Read the digits the text holds (a well-formed MDR text is all hex digits and "H");
     // a text with anything else falls back to MDRWert.
     const std::string& t = m.MDRText;
@@ -56,16 +58,9 @@ void refitMdr(MachineState& m, int n) {
         if (d < 0) wellFormed = false;
         value = (value << 4) | static_cast<std::uint64_t>(d < 0 ? 0 : d);
     }
-    if (wellFormed && digits == static_cast<std::size_t>(2 * n) && t.back() == 'H') {
-        // Already n bytes: the text stays; MDRWert is its reading.
-        const int bits = 8 * n;
-        const bool negative = (value >> (bits - 1)) & 1u;
-        m.MDRWert = negative ? static_cast<double>(static_cast<std::int64_t>(value) - (std::int64_t{1} << bits))
-                             : static_cast<double>(value);
-        return;
-    }
     const std::uint32_t pattern = wellFormed ? static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(lowBitsOf(m.MDRWert, 32));
     setMdr(m, pattern, n);
+    return true;
 }
 
 double mdrZeroExtended(const MachineState& m) {

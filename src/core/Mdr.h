@@ -1,7 +1,8 @@
 #pragma once
 // The memory data register: n = 1 to 4 bytes held as the text of 2n upper-case
 // hexadecimal digits and "H" (machine().MDRText) and as MDRWert, those digits
-// read as a two's-complement number of 8n bits.
+// read as a two's-complement number of 8n bits. Whoever writes one writes
+// the other (setMdr does both).
 #include <cstdint>
 
 namespace tw {
@@ -14,8 +15,9 @@ int mdrByteCount(const MachineState& m);
 std::uint32_t mdrPattern(const MachineState& m);
 // MDR := the low n bytes of `pattern`: its text and MDRWert (no allocation).
 void setMdr(MachineState& m, std::uint32_t pattern, int n);
-// The MDR re-fitted to n bytes, keeping its low-order bytes (cut or filled with "0" on the left).
-void refitMdr(MachineState& m, int n);
+// The MDR re-fitted to n bytes, keeping its low-order bytes (cut or filled
+// with "0" on the left); true when its text changed.
+bool refitMdr(MachineState& m, int n);
 // The zero-extended MDR read as a signed 32-bit number (what MDR to Y and MDR to Z give):
 // negative only for four bytes with the top bit set.
 double mdrZeroExtended(const MachineState& m);

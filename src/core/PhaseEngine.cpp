@@ -13,12 +13,22 @@
 #include "core/DiagramTexts.h"
 #include "mainwindow/LineSimulation.h"
 
+#include <cstring>
+#include <type_traits>
+
 namespace tw {
 
 namespace {
 
+static_assert(std::is_trivially_copyable_v<MikroCodeWort>);
+
 constexpr int kRamMask = 0x3FFF;
 constexpr int kRomMask = 0x3FF;
+
+// A word copy through the library's vectorised memcpy: the compiler's inline
+// form of a 585-byte struct copy (rep movs) costs several times as much.
+volatile std::size_t wordBytes = sizeof(MikroCodeWort);
+void copyWord(MikroCodeWort& to, const MikroCodeWort& from) { std::memcpy(&to, &from, wordBytes); }
 
 int phaseAfter(int counter) { return ((counter % 3) + 3) % 3 + 1; }
 
@@ -162,7 +172,7 @@ void PhaseEngine::Bringphase() {
                 SetExtRAM((m.MARWert + i) & kRamMask, static_cast<int>((pattern >> (8 * (n - 1 - i))) & 0xFFu),
                           m.RAMROMTracking);
         }
-        for (int i = 0; i < 8; ++i) {
+        for (int i = 0; i < 8 && !busAllZero(w.ZBus); ++i) {
             if (w.ZBus[static_cast<std::size_t>(i)] != '1') continue;
             m.AllzweckRegister[static_cast<std::size_t>(i)] = m.ZRegister;
             display_->showValue(generalRegisterLabel(i));
@@ -170,7 +180,12 @@ void PhaseEngine::Bringphase() {
     }
 
     m.MCARWert = ((m.NextMCAR % 1024) + 1024) % 1024;
-    if (m.ErkundungsmodusAktiv != 1) m.AktMikrocode = GetMikrocode(m.MCARWert, m.RAMROMTracking);
+    if (m.ErkundungsmodusAktiv != 1) {
+        if (m.RAMROMTracking != 0)
+            m.AktMikrocode = GetMikrocode(m.MCARWert, m.RAMROMTracking);
+        else  // what GetMikrocode(MCARWert, 0) returns, copied once
+            copyWord(m.AktMikrocode, m.MikroROM[static_cast<std::size_t>(m.MCARWert)]);
+    }
     const MikroCodeWort& w = m.AktMikrocode;
 
     if (shown) showCurrentWordFields();
@@ -178,9 +193,8 @@ void PhaseEngine::Bringphase() {
     showIoStatus(*display_, m.Sprache, m.IOStatusWert);
     m.ByteAnzahlWert = byteCountOf(w);
     if (shown) display_->setText(Label::ByteAnzahl, byteCountText(m.ByteAnzahlWert));
-    refitMdr(m, m.ByteAnzahlWert);
+    if (refitMdr(m, m.ByteAnzahlWert) || shown) display_->showValue(Label::MDR);
     if (shown) {
-        display_->showValue(Label::MDR);
         display_->setText(Label::MCAR_Speicher, hexText(m.MCARWert, 3));
         const std::size_t remarkWord = m.ErkundungsmodusAktiv == 1 ? 0 : static_cast<std::size_t>(m.MCARWert);
         display_->setText(Label::Beschreibung, m.MikroROM[remarkWord].Bemerkung.trimmedRight());

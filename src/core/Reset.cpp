@@ -15,16 +15,6 @@
 
 namespace tw {
 
-namespace {
-
-// The integer part of (2^32 - 1) * r^2: small values more often than large.
-double randomRegister(RandomSource& rng) {
-    const double r = rng.next();
-    return std::floor(4294967295.0 * r * r);
-}
-
-}  // namespace
-
 void Init_Grundzustand(PhaseEngine& engine) {
     MachineState& m = machine();
     DisplayModel& d = engine.display();
@@ -41,16 +31,16 @@ void Init_Grundzustand(PhaseEngine& engine) {
 
     // The generator was seeded once for the process; drawing goes on from its state.
     for (int i = 0; i < 8; ++i) {
-        m.AllzweckRegister[static_cast<std::size_t>(i)] = randomRegister(rng);
+        m.AllzweckRegister[static_cast<std::size_t>(i)] = randomRegisterValue(rng);
         d.showValue(generalRegisterLabel(i));
     }
 
     m.ALUCode = fieldValue(w.ALU_FC) & 0x7F;
     d.setText(Label::ALU_Operation, ALUFunktionen[static_cast<std::size_t>(m.ALUCode)].Name.trimmedRight());
 
-    m.ZRegister = randomRegister(rng);
-    m.YRegister = randomRegister(rng);
-    m.XRegister = randomRegister(rng);
+    m.ZRegister = randomRegisterValue(rng);
+    m.YRegister = randomRegisterValue(rng);
+    m.XRegister = randomRegisterValue(rng);
     d.showValue(Label::Z_Register);
     d.showValue(Label::Y_Register);
     d.showValue(Label::X_Register);

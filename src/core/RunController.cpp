@@ -32,7 +32,9 @@ std::string rateText(double count, double seconds, const char* unit) {
         const double r = count / seconds;
         if (std::isfinite(r) && r > 0) rate = r >= 9.0e18 ? INT64_MAX : static_cast<std::int64_t>(r);
     }
-    return std::string(" @  ") + std::to_string(rate) + unit;
+    std::string text(" @  ");
+    text.append(std::to_string(rate)).append(unit);
+    return text;
 }
 
 }  // namespace
@@ -119,6 +121,16 @@ void RunController::showCaptions() {
     showBreakPointCaption();
 }
 
+void RunController::reportMissingSegment(const Message& german, const Message& english) {
+    const int sprache = machine().Sprache;
+    if (sprache == 0)
+        prompts_.showInformation(german.title, german.text);
+    else if (sprache == 1)
+        prompts_.showInformation(english.title, english.text);
+    tact();
+    machine().LIEAdresse = 0;
+}
+
 void RunController::clickSinglePhase() { engine_.Einzelphase(); }
 
 void RunController::clickTact() { tact(); }
@@ -155,16 +167,12 @@ void RunController::clickLoadIncExec() {
     }
     const int lie = findLieSegmentAddress();
     if (lie < 0) {
-        if (m.Sprache == 0)
-            prompts_.showInformation("Kein LIE-Zyklus moeglich!",
-                                     "Kein Segment mit dem Mnemonik 'LOAD-INC-EXECUTE' gefunden!\n"
-                                     "Deshalb wird nur ein 3-Phasentakt abgearbeitet!");
-        else if (m.Sprache == 1)
-            prompts_.showInformation("No LIE-cycle possible!",
-                                     "No segment found containing the mnemonic 'LOAD-INC-EXECUTE'!\n"
-                                     "Only a 3-phase tact will be executed!");
-        tact();
-        m.LIEAdresse = 0;
+        reportMissingSegment({"Kein LIE-Zyklus moeglich!",
+                              "Kein Segment mit dem Mnemonik 'LOAD-INC-EXECUTE' gefunden!\n"
+                              "Deshalb wird nur ein 3-Phasentakt abgearbeitet!"},
+                             {"No LIE-cycle possible!",
+                              "No segment found containing the mnemonic 'LOAD-INC-EXECUTE'!\n"
+                              "Only a 3-phase tact will be executed!"});
         return;
     }
     m.LIEAdresse = lie;
@@ -206,32 +214,24 @@ void RunController::clickBreakPoint() {
     const bool languageKnown = m.Sprache == 0 || m.Sprache == 1;
     if (findLieSegmentAddress() < 0) {
         if (!languageKnown) return;
-        if (m.Sprache == 0)
-            prompts_.showInformation("Kein Zyklus gefunden!",
-                                     "Der Tarnwelder konnte kein Segment finden, dessen Mnemonik die Bezeichnung "
-                                     "UCase$(Mnemonic)='LOAD-INC-EXECUTE' enthält! \n"
-                                     "Deshalb wird nur ein 3-Phasentakt abgearbeitet!");
-        else
-            prompts_.showInformation("No cycle found!",
-                                     "No segment found containing the substring 'LOAD-INC-EXECUTE'!\n"
-                                     "Thus, only a 3-phase-tact is going on!");
-        tact();
-        m.LIEAdresse = 0;
+        reportMissingSegment({"Kein Zyklus gefunden!",
+                              "Der Tarnwelder konnte kein Segment finden, dessen Mnemonik die Bezeichnung "
+                              "UCase$(Mnemonic)='LOAD-INC-EXECUTE' enthält! \n"
+                              "Deshalb wird nur ein 3-Phasentakt abgearbeitet!"},
+                             {"No cycle found!",
+                              "No segment found containing the substring 'LOAD-INC-EXECUTE'!\n"
+                              "Thus, only a 3-phase-tact is going on!"});
         return;
     }
     const int segment = findBreakSegment();
     if (segment < 0) {
         if (!languageKnown) return;
-        if (m.Sprache == 0)
-            prompts_.showInformation("Kein Break-Point gefunden!",
-                                     "Kein Segment mit der Bezeichnung 'BREAK', 'HALT' bzw. 'STOP' gefunden!\n"
-                                     "Deshalb wird nur ein 3-Phasentakt abgearbeitet!");
-        else
-            prompts_.showInformation("No break-point-segment found!",
-                                     "No segment found having the lable 'BREAK', 'HALT' or 'STOP'!\n"
-                                     "Thus, only a 3-phase-tact is going on!");
-        tact();
-        m.LIEAdresse = 0;
+        reportMissingSegment({"Kein Break-Point gefunden!",
+                              "Kein Segment mit der Bezeichnung 'BREAK', 'HALT' bzw. 'STOP' gefunden!\n"
+                              "Deshalb wird nur ein 3-Phasentakt abgearbeitet!"},
+                             {"No break-point-segment found!",
+                              "No segment found having the lable 'BREAK', 'HALT' or 'STOP'!\n"
+                              "Thus, only a 3-phase-tact is going on!"});
         return;
     }
     m.BreakSegment = segment;
@@ -280,7 +280,9 @@ void RunController::setSpeed(int sliderValue) {
     if (sliderValue > 31) sliderValue = 31;
     MachineState& m = machine();
     m.StepDelay = static_cast<int>(std::floor(std::pow(static_cast<double>(sliderValue), 1.07)));
-    engine_.display().setText(Label::Speeddisplay, " " + std::to_string(m.StepDelay));
+    std::string shown(1, ' ');  // the leading blank of a non-negative number
+    shown += std::to_string(m.StepDelay);
+    engine_.display().setText(Label::Speeddisplay, shown);
 }
 
 void RunController::rateTick() {

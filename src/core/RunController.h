@@ -64,6 +64,12 @@ private:
     void showFreeRunCaption();
     void showBreakPointCaption();
     void leaveRunLoop();
+    struct Message {
+        const char* title;
+        const char* text;
+    };
+    // A missing segment: the message in the current language, then one tact instead of the run.
+    void reportMissingSegment(const Message& german, const Message& english);
 
     PhaseEngine& engine_;
     UserPrompts& prompts_;

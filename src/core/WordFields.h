@@ -5,6 +5,8 @@
 #include "core/NumberText.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 
 namespace tw {
 
@@ -22,8 +24,17 @@ inline int fieldValue(const FixedText<N>& field) {
 // A one-character switch or a bus bit is on when it is "1".
 inline bool switchOn(const FixedText<1>& field) { return field[0] == '1'; }
 
+// True when no character of a bus field is "1" is cheap to tell for the
+// common all-"0" field: one 8-byte comparison.
+inline bool busAllZero(const FixedText<8>& bus) {
+    std::uint64_t chars;
+    std::memcpy(&chars, bus.data(), sizeof chars);
+    return chars == 0x3030303030303030ull;
+}
+
 // The first register (0 to 7) a bus field connects, -1 for none.
 inline int firstSelectedRegister(const FixedText<8>& bus) {
+    if (busAllZero(bus)) return -1;
     for (int i = 0; i < 8; ++i)
         if (bus[static_cast<std::size_t>(i)] == '1') return i;
     return -1;

@@ -1,0 +1,77 @@
+#include "core/DisplayModel.h"
+#include "core/MachineState.h"
+
+#include <gtest/gtest.h>
+
+namespace tw {
+namespace {
+
+TEST(DisplayModelTest, OnlyRealChangesMoveTheRevisions) {
+    DisplayModel d;
+    EXPECT_EQ(d.generation(), 0u);
+    d.setText(Label::MAR, "0000H");
+    const std::uint64_t first = d.revision(Label::MAR);
+    EXPECT_GT(first, 0u);
+    d.setText(Label::MAR, "0000H");
+    EXPECT_EQ(d.revision(Label::MAR), first);
+    EXPECT_EQ(d.generation(), first);
+
+    // A literal repeated costs nothing and changes nothing; a new one shows.
+    static const char* const kWait = "DMA: Wait";
+    d.setLiteral(Label::DMAStatusLabel0, kWait);
+    const std::uint64_t afterLiteral = d.generation();
+    d.setLiteral(Label::DMAStatusLabel0, kWait);
+    EXPECT_EQ(d.generation(), afterLiteral);
+    EXPECT_EQ(d.text(Label::DMAStatusLabel0), "DMA: Wait");
+    d.setLiteral(Label::DMAStatusLabel0, "DMA: Read");
+    EXPECT_GT(d.generation(), afterLiteral);
+    EXPECT_EQ(d.text(Label::DMAStatusLabel0), "DMA: Read");
+    d.setText(Label::DMAStatusLabel0, "DMA: Read");
+    EXPECT_EQ(d.text(Label::DMAStatusLabel0), "DMA: Read");
+}
+
+TEST(DisplayModelTest, ValueLabelsAreFormattedFromTheStateWhenRead) {
+    resetMachineToProgramStart();
+    MachineState& m = machine();
+    DisplayModel d;
+    m.ZRegister = -1;
+    m.AllzweckRegister[5] = 4294967295.0;
+    m.MARWert = 0x2A;
+    m.MCOPWert = 0xC;
+    m.MDRText = "00FFH";
+    d.showValue(Label::Z_Register);
+    d.showValue(Label::Allzweckregister5);
+    d.showValue(Label::MAR);
+    d.showValue(Label::MCOP);
+    d.showValue(Label::MDR);
+    EXPECT_EQ(d.text(Label::Z_Register), "FFFFFFFFH");
+    EXPECT_EQ(d.text(Label::Allzweckregister5), "FFFFFFFFH");
+    EXPECT_EQ(d.text(Label::MAR), "002AH");
+    EXPECT_EQ(d.text(Label::MCOP), "0CH");
+    EXPECT_EQ(d.text(Label::MDR), "00FFH");
+}
+
+TEST(DisplayModelTest, LineColoursKeepMarkedLinesAndRestoringCountsOn) {
+    DisplayModel d;
+    const std::uint32_t first[3] = {1, 2, 3};
+    d.setLineColours(first, 3);
+    const std::uint64_t r = d.linesRevision();
+    d.setLineColours(first, 3);
+    EXPECT_EQ(d.linesRevision(), r);
+    const std::uint32_t second[3] = {kKeepLineColour, 7, kKeepLineColour};
+    d.setLineColours(second, 3);
+    EXPECT_EQ(d.lineColours()[0], 1u);
+    EXPECT_EQ(d.lineColours()[1], 7u);
+    EXPECT_EQ(d.lineColours()[2], 3u);
+
+    const DisplayModel saved = d;
+    d.setText(Label::MC, "11");
+    const std::uint64_t seen = d.generation();
+    d.restoreFrom(saved);
+    EXPECT_GT(d.generation(), seen);
+    EXPECT_GT(d.revision(Label::MC), seen);
+    EXPECT_EQ(d.text(Label::MC), "");
+}
+
+}  // namespace
+}  // namespace tw
