@@ -34,11 +34,13 @@ void copyContent(const MikroCodeWort& from, MikroCodeWort& to) {
     to.Bemerkung = from.Bemerkung;
 }
 
-void storeWord(int address, const MikroCodeWort& word) {
+// True when the stored word changed.
+bool storeWord(int address, const MikroCodeWort& word) {
     MikroCodeWort& stored = romWord(address);
-    if (stored == word) return;
+    if (stored == word) return false;
     stored = word;
     machine().DatenGeaendert = 1;
+    return true;
 }
 
 }  // namespace
@@ -63,7 +65,7 @@ RomEditorModel::RomEditorModel(InstructionOverviewModel& overview)
 
 MikroCodeWort& RomEditorModel::selectedWord() { return romWord(selectedRow_); }
 
-void RomEditorModel::commit(int address, const MikroCodeWort& word) { storeWord(address, word); }
+bool RomEditorModel::commit(int address, const MikroCodeWort& word) { return storeWord(address, word); }
 
 void RomEditorModel::selectRow(int address) {
     if (!isWordAddress(address)) return;
@@ -122,17 +124,18 @@ void RomEditorModel::showWord(int address) {
         if (index) chooseListEntry(list, *index);
     }
     for (int b = 0; b < kBitBoxCount; ++b)
-        fields_.bits[static_cast<std::size_t>(b)] = std::string(bitBoxField(static_cast<BitBox>(b), romWord(address)));
+        fields_.bits[static_cast<std::size_t>(b)].assign(bitBoxField(static_cast<BitBox>(b), romWord(address)));
     fields_.mnemonicEnabled = address % 4 == 0;
 
+    // assign() keeps the strings' buffers, so following a run does not allocate.
     const std::string_view mnemonic = trimBlanks(romWord(address).Mnemonik);
     if (mnemonic != fields_.mnemonic) {
-        fields_.mnemonic = std::string(mnemonic);
+        fields_.mnemonic.assign(mnemonic);
         applyMnemonic(fields_.mnemonic);
     }
     const std::string_view remark = trimBlanks(romWord(address).Bemerkung);
     if (remark != fields_.remark) {
-        fields_.remark = std::string(remark);
+        fields_.remark.assign(remark);
         applyRemark(fields_.remark);
     }
     if (listener_) listener_->fieldsShown();
@@ -150,8 +153,8 @@ void RomEditorModel::chooseListEntry(FieldList list, int index) {
     MikroCodeWort word = selectedWord();
     if (!storeListEntry(list, index, word)) return;
     fields_.lists[static_cast<std::size_t>(list)] = index;
-    commit(selectedRow_, word);
-    rebuildLine(selectedRow_);
+    // Writing back the value just shown changes nothing; its line stays as it is.
+    if (commit(selectedRow_, word)) rebuildLine(selectedRow_);
 }
 
 void RomEditorModel::validateBitBox(BitBox box, std::string_view text) {
@@ -159,8 +162,7 @@ void RomEditorModel::validateBitBox(BitBox box, std::string_view text) {
     fields_.bits[static_cast<std::size_t>(box)] = bits;
     MikroCodeWort word = selectedWord();
     storeBitBoxField(box, bits, word);
-    commit(selectedRow_, word);
-    rebuildLine(selectedRow_);
+    if (commit(selectedRow_, word)) rebuildLine(selectedRow_);
     if (listener_) listener_->fieldsShown();
 }
 
@@ -173,16 +175,19 @@ void RomEditorModel::mnemonicEdited(std::string_view text) {
 void RomEditorModel::applyMnemonic(std::string_view text) {
     const int row = selectedRow_;
     const int s = row / 4;
+    bool changed = false;
     for (int j = 0; j < 4; ++j) {
         MikroCodeWort word = romWord(4 * s + j);
         word.Mnemonik = text;
-        commit(4 * s + j, word);
+        changed = commit(4 * s + j, word) || changed;
     }
-    opcodeLines_[static_cast<std::size_t>(s)] = opcodeLine(s, romWord(4 * s));
-    if (listener_) listener_->opcodeLineChanged(s);
-    overview_.setLine(s, opcodeLines_[static_cast<std::size_t>(s)]);
-    for (int j = 0; j < 4; ++j) rebuildLine(4 * s + j);
-    selectRow(row);
+    if (changed) {
+        opcodeLines_[static_cast<std::size_t>(s)] = opcodeLine(s, romWord(4 * s));
+        if (listener_) listener_->opcodeLineChanged(s);
+        overview_.setLine(s, opcodeLines_[static_cast<std::size_t>(s)]);
+        for (int j = 0; j < 4; ++j) rebuildLine(4 * s + j);
+        selectRow(row);
+    }
     overview_.selectLine(s);
 }
 
@@ -193,9 +198,11 @@ void RomEditorModel::remarkEdited(std::string_view text) {
 }
 
 void RomEditorModel::applyRemark(std::string_view text) {
-    MikroCodeWort word = selectedWord();
-    word.Bemerkung = text.substr(0, kRemarkChars);
-    commit(selectedRow_, word);
+    MikroCodeWort& stored = selectedWord();
+    const FixedText<kRemarkChars> remark(text.substr(0, kRemarkChars));
+    if (stored.Bemerkung == remark) return;
+    stored.Bemerkung = remark;
+    machine().DatenGeaendert = 1;
 }
 
 void RomEditorModel::setShownRemark(std::string text) {

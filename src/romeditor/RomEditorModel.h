@@ -106,8 +106,8 @@ public:
 
 private:
     MikroCodeWort& selectedWord();
-    // Stores a changed word and sets the unsaved mark when something changed.
-    void commit(int address, const MikroCodeWort& word);
+    // Stores a word; sets the unsaved mark and returns true when something changed.
+    bool commit(int address, const MikroCodeWort& word);
     void selectRow(int address);
     void selectOpcodeLine(int segment);
     void applyMnemonic(std::string_view text);

@@ -1,9 +1,9 @@
 // The ROM editor and the machine-instruction overview as windows: loading, edits
 // through their controls, the move question, and following tracked fetches.
 #include "core/MemoryAccess.h"
-#include "mainwindow/gui/WindowRegistry.h"
+#include "core/gui/HelpWindow.h"
 #include "romeditor/InstructionOverviewModel.h"
-#include "romeditor/RomFixture.h"
+#include "RomEditorFixture.h"
 #include "romeditor/gui/BitBoxEdit.h"
 #include "romeditor/gui/InstructionOverviewWindow.h"
 #include "romeditor/gui/RomEditorWindow.h"
@@ -23,19 +23,8 @@
 namespace tw {
 namespace {
 
-class RomEditorWindowTest : public testing::BlankMachine {
+class RomEditorWindowTest : public testing::RomWindowsTest {
 protected:
-    void SetUp() override {
-        BlankMachine::SetUp();
-        registerRomEditorWindows(windowRegistry());
-    }
-    void TearDown() override {
-        windowRegistry().unload(kRomEditorName);
-        windowRegistry().unload(kInstructionOverviewName);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        removeObserver(&romTracking());
-        BlankMachine::TearDown();
-    }
     RomEditorWindow* editor() {
         openRomEditor();
         return romEditorWindow(false);
@@ -159,6 +148,53 @@ TEST_F(RomEditorWindowTest, TrackedFetchLoadsTheWindowsHidden) {
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(window->model().selectedRow(), 40);
     EXPECT_EQ(instructionOverview().markiertesSegment(), 10);
+}
+
+TEST_F(RomEditorWindowTest, RefreshShowsWordZeroAndDisablesItself) {
+    RomEditorWindow* window = editor();
+    clickRow(child<QListWidget>(window, "MikrocodeROMTabelle"), 5);
+    EXPECT_TRUE(child<QPushButton>(window, "Resetten")->text().contains("005H"));
+    EXPECT_FALSE(child<QLineEdit>(window, "Mnemonic")->isEnabled());
+    auto* refresh = child<QPushButton>(window, "RefreshCmd");
+    refresh->click();
+    EXPECT_FALSE(refresh->isEnabled());
+    EXPECT_EQ(child<QListWidget>(window, "MikrocodeROMTabelle")->currentRow(), 0);
+    EXPECT_EQ(child<QLineEdit>(window, "MCADR")->text(), "000H");
+    EXPECT_TRUE(child<QPushButton>(window, "Resetten")->text().contains("000H"));
+    EXPECT_TRUE(child<QLineEdit>(window, "Mnemonic")->isEnabled());
+}
+
+TEST_F(RomEditorWindowTest, SwitchStripExplainsBothSwitchGroups) {
+    machine().Sprache = 1;
+    RomEditorWindow* window = editor();
+    QStringList titles;
+    std::function<void()> closeBoxes = [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            titles << box->windowTitle();
+            EXPECT_EQ(box->icon(), QMessageBox::Information);
+            box->button(QMessageBox::Ok)->click();
+        }
+        if (titles.size() < 2) QTimer::singleShot(10, closeBoxes);
+    };
+    QTimer::singleShot(0, closeBoxes);
+    QTest::mouseClick(child<QWidget>(window, "IOSchalterTeil"), Qt::LeftButton);
+    EXPECT_EQ(titles, (QStringList{"Input/Output Switch (6 bit)", "Input/Output Mode Switch (2 bit)"}));
+    EXPECT_EQ(machine().DatenGeaendert, 0);
+}
+
+TEST_F(RomEditorWindowTest, F1InABitBoxOpensTheHelpPage) {
+    RomEditorWindow* window = editor();
+    window->show();
+    window->activateWindow();
+    auto* box = child<BitBoxEdit>(window, "Z_Register");
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_F1);
+    EXPECT_EQ(box->text(), "00000000");
+    QString page;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* help = qobject_cast<HelpWindow*>(w)) page = help->currentPage();
+    EXPECT_TRUE(page.endsWith("rom-editor.htm")) << page.toStdString();
+    CloseAllHelpWindows();
 }
 
 }  // namespace

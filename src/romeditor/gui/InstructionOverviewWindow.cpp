@@ -18,10 +18,6 @@
 
 namespace tw {
 
-namespace {
-QString toQ(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-}  // namespace
-
 InstructionOverviewWindow::InstructionOverviewWindow() : QWidget(nullptr), model_(instructionOverview()) {
     setObjectName(QStringLiteral("Maschinensprachebefehle"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -77,9 +73,7 @@ InstructionOverviewWindow::InstructionOverviewWindow() : QWidget(nullptr), model
     connect(map_, &SegmentMapWidget::pressedAt, this, [this](int x, int y) { model_.mapPressed(x, y); });
     connect(help, &QPushButton::clicked, this, [] { showRomWindowHelp("maschinenbefehleditor.htm"); });
     connect(closeButton_, &QPushButton::clicked, this, &QWidget::hide);
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    f1->setContext(Qt::WindowShortcut);
-    connect(f1, &QShortcut::activated, this, [] { showRomWindowHelp("maschinenbefehleditor.htm"); });
+    installHelpKey(this, "maschinenbefehleditor.htm");
     auto* enter = new QShortcut(QKeySequence(Qt::Key_Return), this);
     enter->setContext(Qt::WindowShortcut);
     connect(enter, &QShortcut::activated, this, &QWidget::hide);
@@ -101,23 +95,12 @@ void InstructionOverviewWindow::MaschinencodeEditorRefresh() {
 
 void InstructionOverviewWindow::MaschinenCodeBeschriftungaendern() {
     const int sprache = machine().Sprache;
-    for (std::string_view name : overviewCaptionedControls()) {
-        const auto caption = overviewCaption(name, sprache);
-        if (!caption) continue;
-        const QString objectName = QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
-        if (objectName == this->objectName()) setWindowTitle(toQ(*caption));
-        else if (auto* label = findChild<QLabel*>(objectName)) label->setText(toQ(*caption));
-        else if (auto* button = findChild<QPushButton*>(objectName)) button->setText(toQ(*caption));
-    }
+    applyCaptions(this, overviewCaptionedControls(), [sprache](std::string_view name) { return overviewCaption(name, sprache); });
 }
 
 void InstructionOverviewWindow::Load_MaschinenCodeToolTipps() {
     const int sprache = machine().Sprache;
-    for (std::string_view name : overviewToolTipControls()) {
-        const auto tip = overviewToolTip(name, sprache);
-        QWidget* w = findChild<QWidget*>(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
-        if (tip && w) w->setToolTip(toQ(*tip));
-    }
+    applyToolTips(this, overviewToolTipControls(), [sprache](std::string_view name) { return overviewToolTip(name, sprache); });
 }
 
 void InstructionOverviewWindow::showEvent(QShowEvent* event) {

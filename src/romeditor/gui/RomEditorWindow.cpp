@@ -117,6 +117,13 @@ constexpr LabelSpec kFieldLabels[] = {
     {"BeschreibungLabel", 0xC0C0C0, 30, 4260, 1410, 285},
 };
 
+QPushButton* namedButton(const char* name, const QRect& geometry, QWidget* parent) {
+    auto* button = new QPushButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(geometry);
+    return button;
+}
+
 QStringList toQStringList(const std::vector<std::string>& lines) {
     QStringList out;
     out.reserve(static_cast<qsizetype>(lines.size()));
@@ -189,9 +196,7 @@ void RomEditorWindow::buildControls() {
         connect(label, &ExplainLabel::clicked, this, &RomEditorWindow::explain);
     }
 
-    refreshButton_ = new QPushButton(this);
-    refreshButton_->setObjectName(QStringLiteral("RefreshCmd"));
-    refreshButton_->setGeometry(L.rect(7200, 30, 1365, 255));
+    refreshButton_ = namedButton("RefreshCmd", L.rect(7200, 30, 1365, 255), this);
 
     wordTable_ = new EventListWidget(this);
     wordTable_->setObjectName(QStringLiteral("MikrocodeROMTabelle"));
@@ -231,22 +236,16 @@ void RomEditorWindow::buildControls() {
         bitBoxes_[static_cast<std::size_t>(s.box)] = box;
     }
 
-    resetButton_ = new QPushButton(this);
-    resetButton_->setObjectName(QStringLiteral("Resetten"));
+    resetButton_ = namedButton("Resetten", L.rect(7110, 2850, 1515, 585), this);
     resetButton_->setFont(buttonFont(8.25));
-    resetButton_->setGeometry(L.rect(7110, 2850, 1515, 585));
 
     mnemonic_ = new QLineEdit(this);
     mnemonic_->setObjectName(QStringLiteral("Mnemonic"));
     mnemonic_->setFont(mono);
     mnemonic_->setGeometry(L.rect(7080, 3750, 1515, 330));
 
-    docButton_ = new QPushButton(this);
-    docButton_->setObjectName(QStringLiteral("DocuButton"));
-    docButton_->setGeometry(L.rect(1470, 4260, 645, 285));
-    formatButton_ = new QPushButton(this);
-    formatButton_->setObjectName(QStringLiteral("FormatButton"));
-    formatButton_->setGeometry(L.rect(2130, 4260, 645, 285));
+    docButton_ = namedButton("DocuButton", L.rect(1470, 4260, 645, 285), this);
+    formatButton_ = namedButton("FormatButton", L.rect(2130, 4260, 645, 285), this);
 
     remark_ = new QPlainTextEdit(this);
     remark_->setObjectName(QStringLiteral("Bemerkungen"));
@@ -273,15 +272,9 @@ void RomEditorWindow::buildControls() {
         label->setGeometry(L.rect(legendLeft[legend++], 6210, 1395, 255));
     }
 
-    helpButton_ = new QPushButton(this);
-    helpButton_->setObjectName(QStringLiteral("HilfeButton"));
-    helpButton_->setGeometry(L.rect(7140, 4260, 1485, 495));
-    saveButton_ = new QPushButton(this);
-    saveButton_->setObjectName(QStringLiteral("Speichern"));
-    saveButton_->setGeometry(L.rect(7140, 5400, 1485, 495));
-    cancelButton_ = new QPushButton(this);
-    cancelButton_->setObjectName(QStringLiteral("Abbrechen"));
-    cancelButton_->setGeometry(L.rect(7140, 5970, 1485, 495));
+    helpButton_ = namedButton("HilfeButton", L.rect(7140, 4260, 1485, 495), this);
+    saveButton_ = namedButton("Speichern", L.rect(7140, 5400, 1485, 495), this);
+    cancelButton_ = namedButton("Abbrechen", L.rect(7140, 5970, 1485, 495), this);
 
     // Enter in a bit box must not press a button.
     for (QPushButton* b : findChildren<QPushButton*>()) {
@@ -336,9 +329,7 @@ void RomEditorWindow::connectControls() {
     connect(helpButton_, &QPushButton::clicked, this, [] { showRomWindowHelp("rom-editor.htm"); });
     connect(cancelButton_, &QPushButton::clicked, this, &QWidget::hide);
 
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    f1->setContext(Qt::WindowShortcut);
-    connect(f1, &QShortcut::activated, this, [] { showRomWindowHelp("rom-editor.htm"); });
+    installHelpKey(this, "rom-editor.htm");
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WindowShortcut);
     connect(escape, &QShortcut::activated, this, &QWidget::hide);
@@ -352,30 +343,12 @@ void RomEditorWindow::showEvent(QShowEvent* event) {
 }
 
 void RomEditorWindow::Load_MikroCodeROMToolTipps() {
-    const int sprache = machine().Sprache;
-    for (std::string_view name : romEditorToolTipControls()) {
-        QWidget* w = findChild<QWidget*>(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
-        if (!w) continue;
-        if (auto tip = romEditorToolTip(name, sprache))
-            w->setToolTip(QString::fromUtf8(tip->data(), static_cast<qsizetype>(tip->size())));
-    }
+    applyToolTips(this, romEditorToolTipControls(), [](std::string_view name) { return romEditorToolTip(name, machine().Sprache); });
 }
 
 void RomEditorWindow::MikrocodeROMBeschriftungaendern() {
     const int sprache = machine().Sprache;
-    for (std::string_view name : romEditorCaptionedControls()) {
-        const auto caption = romEditorCaption(name, sprache);
-        if (!caption) continue;
-        const QString text = QString::fromUtf8(caption->data(), static_cast<qsizetype>(caption->size()));
-        const QString objectName = QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
-        if (objectName == this->objectName()) {
-            setWindowTitle(text);
-        } else if (auto* label = findChild<QLabel*>(objectName)) {
-            label->setText(text);
-        } else if (auto* button = findChild<QPushButton*>(objectName)) {
-            button->setText(text);
-        }
-    }
+    applyCaptions(this, romEditorCaptionedControls(), [sprache](std::string_view name) { return romEditorCaption(name, sprache); });
     if (sprache == 0 || sprache == 1) resetButton_->setText(twoLines(resetButtonCaption(model_.fields().address, sprache)));
 }
 

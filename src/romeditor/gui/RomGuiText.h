@@ -5,8 +5,12 @@
 
 #include <QColor>
 #include <QString>
+#include <QWidget>
 
+#include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 #include <string_view>
 
 namespace tw {
@@ -18,6 +22,17 @@ std::string toMachineText(const QString& text);
 // A remark as the box shows it (line feeds) and as the machine stores it (CR LF).
 QString remarkForBox(std::string_view crLfBytes);
 std::string remarkFromBox(const QString& text);
+
+// Sets the captions (the window's title for its own name, else a label's or a
+// button's text) and the tool tips of the named controls; a name without text
+// in the current language leaves its control as it is.
+using TextLookup = std::function<std::optional<std::string_view>(std::string_view)>;
+void applyCaptions(QWidget* window, const std::vector<std::string_view>& names, const TextLookup& caption);
+void applyToolTips(QWidget* window, const std::vector<std::string_view>& names, const TextLookup& toolTip);
+
+// F1 anywhere in the window, before its controls see the key, opens the help
+// page; the control keeps its text.
+void installHelpKey(QWidget* window, const char* topic);
 
 inline QColor tableColour(std::uint32_t blueGreenRed) {
     const Rgb rgb = fromSpecColour(blueGreenRed);

@@ -1,0 +1,106 @@
+// The ROM editor's Save button writes the work's .ROM file.
+#include "RomEditorFixture.h"
+#include "romeditor/gui/RomEditorWindow.h"
+#include "romeditor/gui/RomWindows.h"
+#include "workfiles/WorkFileLayout.h"
+#include "workfiles/WorkFileReader.h"
+#include "workfiles/WorkFileWriter.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace tw {
+namespace {
+
+class RomEditorSaveTest : public testing::RomWindowsTest {
+protected:
+    void SetUp() override {
+        RomWindowsTest::SetUp();
+        ASSERT_TRUE(folder.isValid());
+        machine().ErkundungsmodusAktiv = 0;
+        machine().DateiName = (folder.path() + "/ADD").toStdString();
+        openRomEditor();
+        saveButton = romEditorWindow(false)->findChild<QPushButton*>("Speichern");
+        ASSERT_NE(saveButton, nullptr);
+    }
+    std::string romPath() const { return machine().DateiName + ".ROM"; }
+    void writeMatchingRamFile() const {
+        const MachineState& m = machine();
+        std::ofstream(machine().DateiName + ".RAM", std::ios::binary) << serialiseRam(m.ExtRAM, m.IODevRAM, m.I2CRegs);
+    }
+
+    QTemporaryDir folder;
+    QPushButton* saveButton = nullptr;
+};
+
+TEST_F(RomEditorSaveTest, WritesEveryRecordAtItsOffset) {
+    word(9).Mnemonik = "ADD";
+    word(1023).Bemerkung = "last";
+    writeMatchingRamFile();
+    machine().DatenGeaendert = 1;
+    saveButton->click();
+
+    ASSERT_EQ(std::filesystem::file_size(romPath()), 1024u * 585u);
+    const FileBytes file = readFileHead(romPath(), kRomFileBytes);
+    ASSERT_TRUE(file.ok);
+    EXPECT_EQ(file.bytes.substr(9 * 585, 4), "009H");
+    EXPECT_EQ(file.bytes.substr(9 * 585 + kRomMnemonicOffset, 20), "ADD" + std::string(17, ' '));
+    EXPECT_EQ(file.bytes.substr(1023 * 585, 4), "3FFH");
+    EXPECT_EQ(file.bytes.substr(1023 * 585 + kRomRemarkOffset, 4), "last");
+    EXPECT_EQ(machine().DatenGeaendert, 0);
+}
+
+TEST_F(RomEditorSaveTest, UnsavedRamKeepsTheMark) {
+    writeMatchingRamFile();
+    machine().ExtRAM[100].Wert = 7;  // the RAM now differs from its file
+    machine().DatenGeaendert = 1;
+    saveButton->click();
+    EXPECT_TRUE(std::filesystem::exists(romPath()));
+    EXPECT_EQ(machine().DatenGeaendert, 1);
+}
+
+TEST_F(RomEditorSaveTest, FailedWriteOffersRetryAndCancelKeepsTheMark) {
+    machine().DateiName = (folder.path() + "/missing/ADD").toStdString();
+    machine().DatenGeaendert = 1;
+    int warnings = 0;
+    QMessageBox::StandardButtons buttons;
+    std::function<void()> answer = [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            QTimer::singleShot(10, answer);
+            return;
+        }
+        ++warnings;
+        buttons = box->standardButtons();
+        if (warnings == 1) {
+            QTimer::singleShot(0, answer);
+            box->button(QMessageBox::Retry)->click();
+        } else {
+            box->button(QMessageBox::Cancel)->click();
+        }
+    };
+    QTimer::singleShot(0, answer);
+    saveButton->click();
+    EXPECT_EQ(warnings, 2);
+    EXPECT_EQ(buttons, QMessageBox::Retry | QMessageBox::Cancel);
+    EXPECT_EQ(machine().DatenGeaendert, 1);
+}
+
+TEST_F(RomEditorSaveTest, ExplorationModeWritesNothing) {
+    machine().ErkundungsmodusAktiv = 1;
+    machine().DatenGeaendert = 1;
+    saveButton->click();
+    EXPECT_FALSE(std::filesystem::exists(romPath()));
+    EXPECT_EQ(machine().DatenGeaendert, 0);
+}
+
+}  // namespace
+}  // namespace tw
