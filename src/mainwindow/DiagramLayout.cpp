@@ -1,16 +1,12 @@
 #include "mainwindow/DiagramLayout.h"
 
+#include "captions/MainWindowToolTips.h"
+
 #include <unordered_map>
 
 namespace tw {
 
-std::string arrayName(std::string_view name, int index) {
-    std::string result(name);
-    result += '(';
-    result += std::to_string(index);
-    result += ')';
-    return result;
-}
+std::string arrayName(std::string_view name, int index) { return ControlArrayName(name, index); }
 
 namespace {
 

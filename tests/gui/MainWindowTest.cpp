@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -45,6 +46,8 @@ struct ScriptedServices : MainWindowServices {
     void centre(QWidget&) override {}
     void printerSetup(QWidget*) override {}
     void closingWait() override {}
+    std::string openPath;
+    std::string chooseWorkToOpen(QWidget*, std::string_view) override { return openPath; }
 };
 
 struct ScriptedWorkUi : WorkFileUi {
@@ -55,7 +58,8 @@ struct ScriptedWorkUi : WorkFileUi {
         return answer;
     }
     bool askYesNo(const std::string&, const std::string&) override { return false; }
-    std::string chooseFileToSave(const FileDialogRequest&) override { return {}; }
+    std::string savePath;
+    std::string chooseFileToSave(const FileDialogRequest&) override { return savePath; }
     void showWarning(const std::string&, const std::string&) override {}
 };
 
@@ -328,6 +332,47 @@ TEST_F(MainWindowTest, HelpEntriesOpenTheStartPageAndTheExamples) {
     w->action("Index")->trigger();
     w->action("Menue_Examples")->trigger();
     EXPECT_EQ(services.helpTopics, (std::vector<std::string>{"", "einleitung.htm"}));
+}
+
+TEST_F(MainWindowTest, NewAndOpenShowTheWholeDiagramInTheMicrocodeSimulationMode) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    registerTestWindow("PortICForm", WindowRegistry::CloseAction::Unload);
+    auto w = makeWindow();
+    const std::string name = (dir.path() + "/work").toStdString();
+    workUi.savePath = name + ".ROM";
+    windowRegistry().open("PortICForm");
+    w->clickNew();
+    const MachineState& m = machine();
+    EXPECT_EQ(m.ErkundungsmodusAktiv, 0);
+    EXPECT_EQ(m.DatenGeaendert, 0);
+    EXPECT_EQ(m.DateiName, name);
+    EXPECT_EQ(w->windowTitle(), QString::fromStdString("Tarnwelder Quimbrel [" + name + "]"));
+    EXPECT_FALSE(windowRegistry().isLoaded("PortICForm"));
+    for (int i = 0; i < kLevelItemCount; ++i) EXPECT_TRUE(w->action(levelItemName(static_cast<LevelItem>(i)))->isChecked());
+    EXPECT_FALSE(w->control("ICFrame(7)")->isHidden());
+    EXPECT_TRUE(w->action("Datei_Sichern")->isEnabled());
+    EXPECT_TRUE(w->action("Erkundungsmodus")->isEnabled());
+    EXPECT_FALSE(w->control("Einzelphasetaste")->isEnabled());
+    EXPECT_TRUE(w->control("Grundzustand")->isEnabled());
+
+    w->clickExplorationMode();
+    ASSERT_EQ(m.ErkundungsmodusAktiv, 1);
+    services.openPath = name + ".ROM";
+    w->clickOpen();
+    EXPECT_EQ(m.ErkundungsmodusAktiv, 0);
+    EXPECT_EQ(m.DateiName, name);
+    EXPECT_TRUE(w->action("Komplette_CPU_Peripherie")->isChecked());
+}
+
+TEST_F(MainWindowTest, OpenOfAMissingPairKeepsTheWorkAndTheMode) {
+    QTemporaryDir dir;
+    auto w = makeWindow();
+    services.openPath = (dir.path() + "/none.ROM").toStdString();
+    w->clickOpen();
+    EXPECT_EQ(machine().ErkundungsmodusAktiv, 1);
+    EXPECT_EQ(machine().DateiName, "Quimbrel");
+    EXPECT_FALSE(w->action("R0_7")->isChecked());
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "mainwindow/gui/MainWindowServices.h"
 #include "mainwindow/gui/WindowCatalog.h"
 #include "mainwindow/gui/WindowRegistry.h"
+#include "workfiles/NewAndOpen.h"
 #include "workfiles/SavePrompt.h"
 #include "workfiles/Windows1252.h"
 #include "workfiles/WorkSaving.h"
@@ -417,6 +418,8 @@ void MainWindow::connectControls() {
     onAction("Index", [this] { services_.showHelp(""); });
     onAction("Menue_Examples", [this] { services_.showHelp("einleitung.htm"); });
     onAction("Infosueber", [this] { services_.showAbout(this); });
+    onAction("Datei_Neu", [this] { clickNew(); });
+    onAction("Datei_\xC3\x96" "ffnen", [this] { clickOpen(); });
     onAction("Datei_Sichern", thenRender([this] {
         run_->stopAllRuns();
         saveWork(machine(), *workUi_);
@@ -680,6 +683,66 @@ void MainWindow::clickConfigButton(int index) {
     if (!name.isEmpty()) openWindow(name, false, false);
 }
 
+void MainWindow::clickNew() {
+    MachineState& m = machine();
+    run_->stopAllRuns();
+    if (Dateien_SichernAbfrage(*workUi_) == 1) {
+        FileDialogRequest request;
+        if (m.Sprache == 0) request.title = "Neue Tarnwelderdateien anlegen";
+        if (m.Sprache == 1) request.title = "Create New Tarnwelder File";
+        request.filterName = "Quimbrel";
+        request.filterPattern = "*.ROM";
+        request.defaultSuffix = "ROM";
+        request.confirmOverwrite = true;
+        const std::string path = workUi_->chooseFileToSave(request);
+        if (path.empty()) return;
+        busy(true);
+        const bool made = newWork(m, path, *workUi_);
+        busy(false);
+        if (!made) return;  // the old work stays, as it was
+        putWorkInPlace();
+    }
+    showWholeDiagram();
+}
+
+void MainWindow::clickOpen() {
+    MachineState& m = machine();
+    run_->stopAllRuns();
+    if (Dateien_SichernAbfrage(*workUi_) == 1) {
+        const char* title = m.Sprache == 0 ? "Tarnwelderdatei \xC3\xB6" "ffnen" : m.Sprache == 1 ? "Open Tarnwelder File " : "";
+        const std::string path = services_.chooseWorkToOpen(this, title);
+        if (path.empty()) return;
+        busy(true);
+        const bool opened = openWork(m, path, *workUi_);
+        busy(false);
+        if (!opened) return;  // refused with its reason; the old work stays
+        putWorkInPlace();
+    }
+    showWholeDiagram();
+}
+
+// The window's side of a new or opened work: every secondary window rebuilds
+// from it, the microcode simulation mode, the controls until the next Reset.
+void MainWindow::putWorkInPlace() {
+    MachineState& m = machine();
+    closeSecondaryWindows({"ExternesRAM", "MikrocodeROM", "Maschinensprachebefehle", "SystemzahlEditor",
+                           "PerformanceIndexForm", "ImportRAMForm", "ImportROMForm", "DruckenRAM", "DruckenROM",
+                           "DMAControllerForm", "I2CControllerForm", "IRQControllerForm", "PortICForm", "DispICForm",
+                           "EventICForm", "ClockICForm", "SensorICForm", "KeyBoardICForm", "OutputBufferICForm",
+                           "InputBufferICForm", "IODevicesForm"});
+    m.ErkundungsmodusAktiv = 0;
+    modeMenu_.erkundungsmodus = true;
+    modeMenu_.mikrocodesimulation = false;
+    modeMenu_.setPrintAndImport(true);
+    modeMenu_.dateiSichern = modeMenu_.dateiSichernAls = true;
+    ControlStates controls;
+    controls.runButtonsVisible = displayModel().controls().runButtonsVisible;
+    displayModel().setControls(controls);
+    m.DatenGeaendert = 0;
+    showCaption();
+    render();
+}
+
 void MainWindow::openWindow(const QString& name, bool restoreMinimised, bool forceNormal) {
     QWidget* w = windowRegistry().open(name);
     if (w == nullptr) return;
@@ -691,19 +754,21 @@ void MainWindow::execWindow(const QString& name) {
     render();
 }
 
+// Runs once per tact during a run: it compares revisions and touches only
+// what changed, and Qt coalesces the repaints.
 void MainWindow::render() {
-    setUpdatesEnabled(false);
     renderDiagram();
     renderControls();
     renderLabels();
     renderLines();
     renderMenus();
-    setUpdatesEnabled(true);
 }
 
 void MainWindow::renderDiagram() {
     if (diagram_.generation() == shownDiagram_) return;
     shownDiagram_ = diagram_.generation();
+    // Many widgets change at once: one repaint for all of them.
+    setUpdatesEnabled(false);
     for (std::size_t i = 0; i < widgets_.size(); ++i) {
         const char v = diagram_.visible(static_cast<int>(i)) ? 1 : 0;
         if (shownVisible_[i] != v) {
@@ -726,6 +791,7 @@ void MainWindow::renderDiagram() {
             }
         }
     }
+    setUpdatesEnabled(true);
 }
 
 void MainWindow::renderLabels() {
@@ -820,6 +886,13 @@ void MainWindow::renderControls() {
     enable("Speedbar", c.simulationControlsEnabled);
     for (const QString& name : editButtonNames()) enable(name, c.editButtonsEnabled);
     enable("Grundzustand", true);
+    // A launcher whose window does not exist yet stays disabled.
+    auto& registry = windowRegistry();
+    for (int i = 0; i <= 10; ++i) {
+        enable(QString("ControllerConfigButton(%1)").arg(i), c.editButtonsEnabled && registry.isRegistered(configDialogName(i)));
+    }
+    enable("IODeviceButton", c.editButtonsEnabled && registry.isRegistered("IODevicesForm"));
+    enable("Button_Maschinenbefehle", c.editButtonsEnabled && registry.isRegistered("Maschinensprachebefehle"));
     if (c.simulationControlsEnabled) {
         modeMenu_.dateiSichern = modeMenu_.dateiSichernAls = true;
         modeMenu_.druckRAM = modeMenu_.druckMikrocodeROM = true;
@@ -843,9 +916,6 @@ void MainWindow::renderMenus() {
     set("RAM_Editor_Menu", registry.isRegistered("ExternesRAM"));
     set("Maschinenbefehl_Menu", registry.isRegistered("Maschinensprachebefehle"));
     set("PerfIndexMenu", registry.isRegistered("PerformanceIndexForm"));
-    // New and Open come with the work-file commands.
-    set("Datei_Neu", false);
-    set("Datei_\xC3\x96" "ffnen", false);
     for (int i = 0; i < kLevelItemCount; ++i) {
         QAction* a = action(levelItemName(static_cast<LevelItem>(i)));
         const bool on = levels_.checked(static_cast<LevelItem>(i));

@@ -61,6 +61,8 @@ public:
     void clickRegisterLabels();
     void clickOption(const QString& item);
     void clickConfigButton(int index);
+    void clickNew();
+    void clickOpen();
 
     // Controls and state, for tests and neighbours.
     QWidget* control(const QString& name) const;
@@ -106,6 +108,7 @@ private:
     void closeSecondaryWindows(const QStringList& names);
     void showCaption();
     void busy(bool on);
+    void putWorkInPlace();
 
     MainWindowServices& services_;
     std::unique_ptr<WorkFileUi> ownWorkUi_;

@@ -7,6 +7,7 @@
 #include "core/gui/WindowHelpers.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -56,6 +57,16 @@ public:
         static QPrinter printer;
         QPrintDialog dialog(&printer, owner);
         dialog.exec();  // nothing is read back; Cancel is no error
+    }
+    std::string chooseWorkToOpen(QWidget* owner, std::string_view title) override {
+        QFileDialog dialog(owner, fromUtf8(title));
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        dialog.setNameFilter(QStringLiteral("Quimbrel (*.ROM *.rom)"));
+        dialog.setDefaultSuffix(QStringLiteral("ROM"));
+        dialog.setOption(QFileDialog::ReadOnly, false);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+        return dialog.selectedFiles().first().toStdString();
     }
     void closingWait() override { QThread::sleep(1); }
 };

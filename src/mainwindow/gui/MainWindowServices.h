@@ -4,6 +4,7 @@
 // about box, the language setting, the tool tips and the closing wait.
 #include "core/UserPrompts.h"
 
+#include <string>
 #include <string_view>
 
 class QWidget;
@@ -21,6 +22,8 @@ public:
     virtual void loadToolTips(QWidget& mainWindow) = 0;
     virtual void centre(QWidget& window) = 0;
     virtual void printerSetup(QWidget* owner) = 0;
+    // Open dialog for a work's .ROM file (must exist); "" when cancelled.
+    virtual std::string chooseWorkToOpen(QWidget* owner, std::string_view title) = 0;
     // The one-second wait before the program ends.
     virtual void closingWait() = 0;
 };
