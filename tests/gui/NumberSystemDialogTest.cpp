@@ -1,6 +1,7 @@
 // The number-system editor as the modal entry window: what OK, Cancel, Esc and the close
 // box hand back, the layout by width, the green result box, captions and key handling.
 #include "core/MachineState.h"
+#include "core/gui/HelpWindow.h"
 #include "rameditor/NumberEntry.h"
 #include "rameditor/gui/NumberSystemBoxEdit.h"
 #include "rameditor/gui/NumberSystemDialog.h"
@@ -172,6 +173,25 @@ TEST_F(NumberSystemDialogTest, RefusedKeysSayWhyAndPasteIsIgnored) {
         EXPECT_EQ(box(d, NumberBox::Hex)->text(), "37");
         d.reject();
     });
+}
+
+TEST_F(NumberSystemDialogTest, HelpButtonAndF1OpenTheEditorsPage) {
+    for (const bool byKey : {false, true}) {
+        entry(8, 16, 0, [byKey](NumberSystemDialog& d) {
+            d.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+            if (byKey) QTest::keyClick(box(d, NumberBox::Hex), Qt::Key_F1);
+            else QTest::mouseClick(button(d, "Hilfe"), Qt::LeftButton);
+            HelpWindow* help = HelpWindow::openWindow(0);
+            EXPECT_NE(help, nullptr);
+            if (help) {
+                EXPECT_TRUE(help->currentPage().endsWith("systemzahl-editor.htm")) << help->currentPage().toStdString();
+            }
+            EXPECT_EQ(box(d, NumberBox::Hex)->text(), "00");
+            CloseAllHelpWindows();
+            d.reject();
+        });
+    }
 }
 
 }  // namespace

@@ -123,6 +123,17 @@ TEST(NumberSystemEditor, TypedDigitsOverwriteTheSelectedOneAndStaySelected) {
     EXPECT_EQ(e.selection(B::Unsigned), (BoxSelection{0, 1}));
 }
 
+TEST(NumberSystemEditor, FocusSelectsTheCharacterBeforeTheCaret) {
+    struct Row { BoxSelection caret, selected; };
+    const Row rows[] = {{{0, 0}, {0, 1}}, {{0, 8}, {0, 1}}, {{3, 0}, {2, 1}}, {{8, 0}, {7, 1}}, {{5, 2}, {4, 1}}};
+    for (const Row& r : rows) {
+        NumberSystemEditor e = opened(0, 8);
+        e.place(B::Binary, r.caret);
+        e.focus(B::Binary);
+        EXPECT_EQ(e.selection(B::Binary), r.selected) << r.caret.start;
+    }
+}
+
 TEST(NumberSystemEditor, ArrowsMoveTheOneSelectedCharacterAndStopAtTheEnds) {
     for (const B box : {B::Binary, B::Hex, B::Unsigned, B::Signed}) {
         SCOPED_TRACE(static_cast<int>(box));

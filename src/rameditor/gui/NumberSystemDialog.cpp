@@ -259,6 +259,7 @@ bool NumberSystemDialog::runEntry(const QString& title) {
     markResultBox();
     layOutForWidth();
     render();
+    fitLabelCaptions(this);  // the decoded labels are written only now
     if (QWidget* first = box(editor_.resultBox().value_or(NumberBox::Binary))) first->setFocus(Qt::TabFocusReason);
     const bool accepted = exec() == QDialog::Accepted;
     if (!accepted) {
