@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -276,6 +277,10 @@ TEST_F(MainWindowTest, PlaceholderCaptionsKeepTheValues) {
     click(*w, "Grundzustand");
     const std::string mdr = machine().MDRText;
     const double r3 = machine().AllzweckRegister[3];
+    const QString r3Shown = text(*w, "Allzweckregister(3)");
+    services.yesNoAnswers = {false};
+    w->clickRegisterLabels();
+    EXPECT_EQ(text(*w, "Allzweckregister(3)"), r3Shown);  // No changes nothing
     services.yesNoAnswers = {true};
     w->clickRegisterLabels();
     EXPECT_EQ(text(*w, "MDR"), "MDR-Inhalt");
@@ -329,6 +334,11 @@ TEST_F(MainWindowTest, ConfigurationButtonsOpenTheirDialogs) {
 
 TEST_F(MainWindowTest, HelpEntriesOpenTheStartPageAndTheExamples) {
     auto w = makeWindow();
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    QTest::keyClick(w->control("Grundzustand"), Qt::Key_F1);
+    EXPECT_EQ(services.helpTopics, std::vector<std::string>{""});
+    services.helpTopics.clear();
     w->action("Index")->trigger();
     w->action("Menue_Examples")->trigger();
     EXPECT_EQ(services.helpTopics, (std::vector<std::string>{"", "einleitung.htm"}));

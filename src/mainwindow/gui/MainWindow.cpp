@@ -583,7 +583,6 @@ void MainWindow::showCaption() {
 void MainWindow::Init_Ansicht() {
     DisplayModel& d = displayModel();
     d.setControls(ControlStates{});
-    modeMenu_.dateiSichern = modeMenu_.dateiSichernAls = false;
     levels_.uncheckAll();
     colourAllLinesActive();
     render();
