@@ -67,6 +67,16 @@ bool exactPower(int base, int width, std::uint64_t& power) {
 // floor modulo by a power of two.
 bool fitsInt64(double whole) { return whole >= -0x1p63 && whole < 0x1p63; }
 
+// |whole| modulo `modulus` for a finite whole number beyond the int64 range, exactly: such a
+// double is a 53-bit integer times a power of two, so the power is applied by modular doubling.
+std::uint64_t magnitudeModulo(double whole, std::uint64_t modulus) {
+    int exponent = 0;
+    const double fraction = std::frexp(std::fabs(whole), &exponent);
+    std::uint64_t r = static_cast<std::uint64_t>(std::ldexp(fraction, 53)) % modulus;
+    for (int i = 53; i < exponent; ++i) r = r >= modulus - r ? r - (modulus - r) : 2 * r;
+    return r;
+}
+
 }  // namespace
 
 int CharToDigit(std::string_view text) { return text.empty() ? 0 : digitValue(text.front()); }
@@ -105,11 +115,17 @@ std::string DblToBaseStr(double value, int base, int width) {
     if (!isBase(base) || !std::isfinite(value)) return out;
     const double whole = std::floor(value);  // each digit is a floor, so the fraction can go first
     std::uint64_t modulus = 0;
-    if (fitsInt64(whole) && exactPower(base, width, modulus)) {
-        // Exact integer arithmetic wherever value and modulus fit 64 bits.
-        const auto w = static_cast<std::int64_t>(whole);
-        std::uint64_t r = w >= 0 ? static_cast<std::uint64_t>(w) % modulus
-                                 : modulus - 1 - static_cast<std::uint64_t>(-(w + 1)) % modulus;
+    if (exactPower(base, width, modulus)) {
+        // Exact integer arithmetic wherever the modulus fits 64 bits.
+        std::uint64_t r = 0;
+        if (fitsInt64(whole)) {
+            const auto w = static_cast<std::int64_t>(whole);
+            r = w >= 0 ? static_cast<std::uint64_t>(w) % modulus
+                       : modulus - 1 - static_cast<std::uint64_t>(-(w + 1)) % modulus;
+        } else {
+            r = magnitudeModulo(whole, modulus);
+            if (whole < 0 && r != 0) r = modulus - r;
+        }
         const auto b = static_cast<std::uint64_t>(base);
         for (int i = width - 1; i >= 0 && r != 0; --i, r /= b) out[static_cast<std::size_t>(i)] = digitChar(static_cast<int>(r % b));
         return out;

@@ -59,6 +59,10 @@ TEST(NumberText, DblToBaseStrReducesModuloThePowerFirst) {
         {-1 - 1e-12, 16, 8, "FFFFFFFE"},
         {-4294967296.0 - 0.25, 2, 32, "11111111111111111111111111111111"},
         {18446744073709551616.0 + 4096, 16, 16, "0000000000001000"},
+        // Beyond 2^63 the digits of a base that is no power of two stay exact too.
+        {0x1p70, 10, 19, "0591620717411303424"},
+        {-0x1p70, 10, 19, "9408379282588696576"},
+        {0x1.2f0fe5c4b24b4p+67, 36, 12, "VBBOUN3CHOU8"},
     };
     for (const auto& c : cases) EXPECT_EQ(DblToBaseStr(c.value, c.base, c.width), c.text) << c.value << " base " << c.base;
 }
