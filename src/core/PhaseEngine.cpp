@@ -35,7 +35,14 @@ int phaseAfter(int counter) { return ((counter % 3) + 3) % 3 + 1; }
 }  // namespace
 
 PhaseEngine::PhaseEngine(DisplayModel& display, PeripheryHooks& periphery, Clock& clock, RandomSource& random)
-    : display_(&display), periphery_(&periphery), clock_(&clock), random_(&random) {}
+    : display_(&display), periphery_(&periphery), clock_(&clock), random_(&random) {
+    setPeriphery(periphery);
+}
+
+void PhaseEngine::setPeriphery(PeripheryHooks& periphery) {
+    periphery_ = &periphery;
+    peripheryAttached_ = dynamic_cast<NullPeripheryHooks*>(&periphery) == nullptr;
+}
 
 void PhaseEngine::Einzelphase() {
     MachineState& m = machine();
@@ -92,7 +99,7 @@ void PhaseEngine::Holphase() {
 
     phaseHeading(phaseAfter(m.Phasenzaehler), "Rechenphase Phase &", "Calculate Phase &");
     setLanguageText(*display_, Label::DMAStatusLabel0, m.Sprache, "DMA: Warten", "DMA: Wait");
-    periphery_->IODMA_PortCheck();
+    if (peripheryAttached_) periphery_->IODMA_PortCheck();
 
     if (m.IOStatusWert == 1) {
         const int n = mdrByteCount(m);
@@ -136,8 +143,8 @@ void PhaseEngine::Bringphase() {
 
     phaseHeading(phaseAfter(m.Phasenzaehler), "Holphase Phase &", "Get Phase &");
     setLanguageText(*display_, Label::DMAStatusLabel0, m.Sprache, "DMA: Lesen", "DMA: Read");
-    periphery_->IODMA_I2C_ReadData();
-    periphery_->IODMA_IRQ_StoreEvent();
+    if (peripheryAttached_) periphery_->IODMA_I2C_ReadData();
+    if (peripheryAttached_) periphery_->IODMA_IRQ_StoreEvent();
 
     {
         // The word that ran; the periphery steps above do not change it.
@@ -207,7 +214,7 @@ void PhaseEngine::Bringphase() {
         showAluOperation();
         showNextAddressRule(*display_, m.Sprache, w, true);
     }
-    periphery_->PeripheryCycle();
+    if (peripheryAttached_) periphery_->PeripheryCycle();
 }
 
 void PhaseEngine::showCurrentWordFields() { showWordFields(*display_, machine().AktMikrocode); }
