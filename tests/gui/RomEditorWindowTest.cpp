@@ -1,6 +1,7 @@
 // The ROM editor and the machine-instruction overview as windows: loading, edits
 // through their controls, the move question, and following tracked fetches.
 #include "core/MemoryAccess.h"
+#include "core/NumberText.h"
 #include "core/gui/HelpWindow.h"
 #include "romeditor/InstructionOverviewModel.h"
 #include "RomEditorFixture.h"
@@ -100,30 +101,46 @@ TEST_F(RomEditorWindowTest, MnemonicReachesTheSegmentAndTheOverview) {
     EXPECT_EQ(overviewList->currentRow(), 2);
 }
 
-TEST_F(RomEditorWindowTest, MoveAsksWithNoAsTheDefault) {
-    word(5).ALU_FC = "0000101";
-    RomEditorWindow* window = editor();
-    auto* table = child<QListWidget>(window, "MikrocodeROMTabelle");
-    QString question;
-    bool noIsDefault = false;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        question = box->text();
-        noIsDefault = box->defaultButton() == box->button(QMessageBox::No);
-        box->button(QMessageBox::Yes)->click();
-    });
-    table->scrollToItem(table->item(2));
-    const QPoint from = table->visualItemRect(table->item(5)).center();
-    const QPoint to = table->visualItemRect(table->item(2)).center();
-    QTest::mousePress(table->viewport(), Qt::LeftButton, Qt::ShiftModifier, from);
-    table->setCurrentRow(2);  // the selection follows the drag
-    QTest::mouseRelease(table->viewport(), Qt::LeftButton, Qt::ShiftModifier, to);
-    EXPECT_TRUE(noIsDefault);
-    EXPECT_EQ(question, "Soll der Mikrocode von 005H nach 002H verschoben werden?");
-    EXPECT_EQ(word(2).ALU_FC, "0000101");
-    EXPECT_EQ(word(5).ALU_FC, "0000000");
-    EXPECT_EQ(child<QLineEdit>(window, "MCADR")->text(), "002H");
+TEST_F(RomEditorWindowTest, DragsAskWithNoAsTheDefault) {
+    struct Case {
+        Qt::KeyboardModifier key;
+        int from, to;
+        QString question;
+        const char* aluOfTarget;
+        int other;  // a second word the action decides
+        const char* aluOfOther;
+    };
+    const Case cases[] = {
+        // Word 3 takes word 2's content; a copy leaves its source as it was.
+        {Qt::ShiftModifier, 5, 2, "Soll der Mikrocode von 005H nach 002H verschoben werden?", "0000101", 3, "0000010"},
+        {Qt::ControlModifier, 2, 5, "Soll der Mikrocode von 002H nach 005H kopiert werden?", "0000010", 2, "0000010"},
+    };
+    for (const Case& c : cases) {
+        for (int i = 0; i < 8; ++i) word(i).ALU_FC = validateBits(QString::number(i, 2).toStdString(), 7);
+        RomEditorWindow* window = editor();
+        window->ROMEditorRefresh();
+        auto* table = child<QListWidget>(window, "MikrocodeROMTabelle");
+        QString question;
+        bool noIsDefault = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            question = box->text();
+            noIsDefault = box->defaultButton() == box->button(QMessageBox::No);
+            box->button(QMessageBox::Yes)->click();
+        });
+        table->scrollToItem(table->item(0));
+        const QPoint from = table->visualItemRect(table->item(c.from)).center();
+        const QPoint to = table->visualItemRect(table->item(c.to)).center();
+        QTest::mousePress(table->viewport(), Qt::LeftButton, c.key, from);
+        table->setCurrentRow(c.to);  // the selection follows the drag
+        QTest::mouseRelease(table->viewport(), Qt::LeftButton, c.key, to);
+        EXPECT_TRUE(noIsDefault);
+        EXPECT_EQ(question, c.question);
+        EXPECT_EQ(word(c.to).ALU_FC, c.aluOfTarget) << c.question.toStdString();
+        EXPECT_EQ(word(c.other).ALU_FC, c.aluOfOther) << c.question.toStdString();
+        EXPECT_EQ(child<QLineEdit>(window, "MCADR")->text(), QString::fromStdString(IntToBaseStr(c.to, 16, 3) + "H"));
+    }
 }
 
 TEST_F(RomEditorWindowTest, TrackedFetchMovesBothWindows) {
@@ -162,6 +179,19 @@ TEST_F(RomEditorWindowTest, RefreshShowsWordZeroAndDisablesItself) {
     EXPECT_EQ(child<QLineEdit>(window, "MCADR")->text(), "000H");
     EXPECT_TRUE(child<QPushButton>(window, "Resetten")->text().contains("000H"));
     EXPECT_TRUE(child<QLineEdit>(window, "Mnemonic")->isEnabled());
+}
+
+TEST_F(RomEditorWindowTest, RefreshAfterAnImportShowsTheNewWords) {
+    RomEditorWindow* window = editor();
+    openInstructionOverview();
+    for (int i = 40; i < 44; ++i) word(i).Mnemonik = "IMPORTED";
+    word(41).ALU_FC = "0000011";
+    refreshRomWindows();
+    EXPECT_EQ(child<QListWidget>(window, "MikrocodeROMTabelle")->item(41)->text().mid(17, 7), "0000011");
+    EXPECT_EQ(child<QListWidget>(window, "OpCodeTabelle")->item(10)->text().trimmed(), "0AH: IMPORTED");
+    auto* overviewList = child<QListWidget>(instructionOverviewWindow(false), "Tabelle");
+    EXPECT_EQ(overviewList->item(10)->text().trimmed(), "0AH: IMPORTED");
+    EXPECT_EQ(overviewList->selectedItems().size(), 0);
 }
 
 TEST_F(RomEditorWindowTest, SwitchStripExplainsBothSwitchGroups) {

@@ -96,6 +96,7 @@ void InstructionOverviewWindow::MaschinencodeEditorRefresh() {
 void InstructionOverviewWindow::MaschinenCodeBeschriftungaendern() {
     const int sprache = machine().Sprache;
     applyCaptions(this, overviewCaptionedControls(), [sprache](std::string_view name) { return overviewCaption(name, sprache); });
+    fitLabelCaptions(this);
 }
 
 void InstructionOverviewWindow::Load_MaschinenCodeToolTipps() {

@@ -65,25 +65,25 @@ private:
     double scale_;
 };
 
-struct StripSpec {
+struct StripPlace {
     const char* name;
     std::uint32_t colour;
     int firstChar;  // 1-based, in the word line
     int lastChar;
 };
-constexpr StripSpec kStrips[] = {
+constexpr StripPlace kStrips[] = {
     {"AdressenTeil", 0x80FFFF, 1, 4},   {"ModeTeil", 0x000040, 7, 8},        {"MCNTeil", 0x0000FF, 10, 16},
     {"ALUFCTeil", 0x00FFFF, 18, 24},    {"xbusTeil", 0x808000, 26, 33},      {"yBusTeil", 0xFFFF00, 35, 42},
     {"zBusTeil", 0xFF0000, 44, 51},     {"IOSchalterTeil", 0xFF00FF, 53, 60}, {"ByteAnzahlTeil", 0x800080, 62, 63},
     {"ReglerTeil", 0x80FFFF, 65, 84},
 };
 
-struct BoxSpec {
+struct BoxPlace {
     BitBox box;
     const char* name;
     int left, top, width, height;
 };
-constexpr BoxSpec kBitBoxes[] = {
+constexpr BoxPlace kBitBoxes[] = {
     {BitBox::NextMask, "MCNextCC", 7860, 2460, 735, 315},  {BitBox::XBus, "X_Register", 3840, 3120, 1065, 315},
     {BitBox::YBus, "Y_Register", 4920, 3120, 1065, 315},   {BitBox::ZBus, "Z_Register", 6000, 3120, 1035, 315},
     {BitBox::ZtoMAR, "ZtoMAR", 120, 3690, 375, 330},       {BitBox::ZtoMDR, "ZToMDR", 750, 3690, 375, 330},
@@ -91,23 +91,23 @@ constexpr BoxSpec kBitBoxes[] = {
     {BitBox::MDRtoMCOP, "MDRtoMCOP", 2730, 3690, 375, 330}, {BitBox::MARtoZ, "MARtoZ", 3660, 3690, 375, 330},
 };
 
-struct ListSpec {
+struct ListPlace {
     FieldList list;
     const char* name;
     int left, top, width;
 };
-constexpr ListSpec kLists[] = {
+constexpr ListPlace kLists[] = {
     {FieldList::Mode, "MC", 840, 2460, 2955},          {FieldList::NextMode, "MCNextMode", 3840, 2460, 4035},
     {FieldList::AluCode, "ALU_FC", 60, 3120, 3735},    {FieldList::IoStatus, "IOStatus", 4140, 3720, 1575},
     {FieldList::ByteMode, "Bytemodus", 5730, 3720, 1335},
 };
 
-struct LabelSpec {
+struct LabelPlace {
     const char* name;
     std::uint32_t colour;
     int left, top, width, height;
 };
-constexpr LabelSpec kFieldLabels[] = {
+constexpr LabelPlace kFieldLabels[] = {
     {"MikrocodeTabelleLabel", 0xC0C0C0, 60, 30, 8505, 255}, {"AdresseLabel", 0x80FFFF, 60, 2220, 735, 240},
     {"ModeLabel", 0x000080, 840, 2220, 2955, 240},          {"MCNLabel", 0x0000FF, 3840, 2220, 4755, 240},
     {"ALULabel", 0x00FFFF, 60, 2850, 3735, 240},            {"XBusLabel", 0x808000, 3840, 2850, 1065, 240},
@@ -184,7 +184,7 @@ void RomEditorWindow::buildControls() {
     setFixedSize(L(kWindowWidthTwips), L(kWindowHeightTwips));
     setFont(buttonFont());
 
-    for (const LabelSpec& s : kFieldLabels) {
+    for (const LabelPlace& s : kFieldLabels) {
         auto* label = new ExplainLabel(QString::fromLatin1(s.name), s.colour, this);
         label->setGeometry(L.rect(s.left, s.top, s.width, s.height));
         label->setAlignment(s.height > 300 ? Qt::AlignLeft | Qt::AlignTop : Qt::AlignLeft | Qt::AlignVCenter);
@@ -207,7 +207,7 @@ void RomEditorWindow::buildControls() {
     const QFontMetrics fm(mono);
     const int charWidth = fm.horizontalAdvance(QLatin1Char('0'));
     const int textLeft = wordTable_->x() + wordTable_->frameWidth() + style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1;
-    for (const StripSpec& s : kStrips) {
+    for (const StripPlace& s : kStrips) {
         auto* strip = new ExplainLabel(QString::fromLatin1(s.name), s.colour, this);
         strip->setGeometry(textLeft + (s.firstChar - 1) * charWidth, L(1950), (s.lastChar - s.firstChar + 1) * charWidth,
                            std::max(5, L(105)));
@@ -220,7 +220,7 @@ void RomEditorWindow::buildControls() {
     address_->setFont(mono);
     address_->setGeometry(L.rect(60, 2490, 735, 315));
 
-    for (const ListSpec& s : kLists) {
+    for (const ListPlace& s : kLists) {
         auto* combo = new QComboBox(this);
         combo->setObjectName(QString::fromLatin1(s.name));
         combo->setFont(mono);
@@ -228,7 +228,7 @@ void RomEditorWindow::buildControls() {
         combo->setGeometry(L.rect(s.left, s.top, s.width, 315));
         lists_[static_cast<std::size_t>(s.list)] = combo;
     }
-    for (const BoxSpec& s : kBitBoxes) {
+    for (const BoxPlace& s : kBitBoxes) {
         auto* box = new BitBoxEdit(bitBoxWidth(s.box), this);
         box->setObjectName(QString::fromLatin1(s.name));
         box->setFont(mono);
@@ -350,6 +350,7 @@ void RomEditorWindow::MikrocodeROMBeschriftungaendern() {
     const int sprache = machine().Sprache;
     applyCaptions(this, romEditorCaptionedControls(), [sprache](std::string_view name) { return romEditorCaption(name, sprache); });
     if (sprache == 0 || sprache == 1) resetButton_->setText(twoLines(resetButtonCaption(model_.fields().address, sprache)));
+    fitLabelCaptions(this);
 }
 
 void RomEditorWindow::ROMEditorRefresh() { model_.refresh(); }

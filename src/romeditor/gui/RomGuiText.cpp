@@ -51,6 +51,18 @@ void applyToolTips(QWidget* window, const std::vector<std::string_view>& names, 
     }
 }
 
+void fitLabelCaptions(QWidget* window) {
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->text().isEmpty() || label->wordWrap()) continue;
+        QFont font = label->font();
+        const int room = label->contentsRect().width() - 2;
+        const QString text = label->text().split(QLatin1Char('\n')).constFirst();
+        while (font.pointSizeF() > 6.0 && QFontMetrics(font).horizontalAdvance(text) > room)
+            font.setPointSizeF(font.pointSizeF() - 0.5);
+        label->setFont(font);
+    }
+}
+
 namespace {
 class HelpKeyFilter : public QObject {
 public:

@@ -30,6 +30,10 @@ using TextLookup = std::function<std::optional<std::string_view>(std::string_vie
 void applyCaptions(QWidget* window, const std::vector<std::string_view>& names, const TextLookup& caption);
 void applyToolTips(QWidget* window, const std::vector<std::string_view>& names, const TextLookup& toolTip);
 
+// Shrinks the font of every captioned label of the window whose caption would
+// not fit its width (the layouts were drawn for narrower fonts).
+void fitLabelCaptions(QWidget* window);
+
 // F1 anywhere in the window, before its controls see the key, opens the help
 // page; the control keeps its text.
 void installHelpKey(QWidget* window, const char* topic);

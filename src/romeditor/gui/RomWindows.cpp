@@ -44,6 +44,12 @@ InstructionOverviewWindow* instructionOverviewWindow(bool loadHidden) {
 void openRomEditor() { registryWithRomWindows().open(kRomEditorName); }
 void openInstructionOverview() { registryWithRomWindows().open(kInstructionOverviewName); }
 
+void refreshRomWindows() {
+    if (RomEditorWindow* editor = romEditorWindow(false)) editor->ROMEditorRefresh();
+    if (InstructionOverviewWindow* overview = instructionOverviewWindow(false)) overview->MaschinencodeEditorRefresh();
+    else instructionOverview().refresh();
+}
+
 void RomTracking::segmentFetched(int segment) {
     // The overview's list and marked segment follow even while it is hidden.
     instructionOverviewWindow(true);

@@ -28,6 +28,11 @@ InstructionOverviewWindow* instructionOverviewWindow(bool loadHidden);
 void openRomEditor();
 void openInstructionOverview();
 
+// After ROM words were written from outside the editor (an import): the editor
+// (when loaded; a later load reads the ROM anyway) and the overview's list show
+// the new words.
+void refreshRomWindows();
+
 // Follows tracked word fetches: the overview selects the segment's line, the ROM
 // editor selects the word, marks its segment and shows its fields.
 class RomTracking : public MachineObserver {
