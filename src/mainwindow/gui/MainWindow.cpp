@@ -9,30 +9,18 @@
 #include "core/PhaseEngine.h"
 #include "mainwindow/DiagramLayout.h"
 #include "mainwindow/LineSimulation.h"
-#include "mainwindow/gui/DiagramWidgets.h"
 #include "mainwindow/gui/MainWindowServices.h"
 #include "mainwindow/gui/WindowCatalog.h"
 #include "mainwindow/gui/WindowRegistry.h"
 #include "workfiles/NewAndOpen.h"
 #include "workfiles/SavePrompt.h"
-#include "workfiles/Windows1252.h"
-#include "workfiles/WorkSaving.h"
 #include "workfiles/gui/QtWorkFileUi.h"
 
+#include <QAction>
 #include <QApplication>
-#include <QCheckBox>
 #include <QCloseEvent>
-#include <QDialog>
-#include <QGroupBox>
 #include <QLabel>
-#include <QMenu>
-#include <QMenuBar>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QScrollBar>
-#include <QShortcut>
 #include <QTimer>
-#include <QWindowStateChangeEvent>
 
 namespace tw {
 

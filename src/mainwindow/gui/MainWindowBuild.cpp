@@ -1,28 +1,17 @@
+// Building the window: the diagram's widgets from the diagram table, the menu bar, the connections.
 #include "mainwindow/gui/MainWindow.h"
 #include "mainwindow/gui/MainWindowShared.h"
 
 #include "captions/MainWindowCaptions.h"
-#include "core/AluTexts.h"
-#include "core/IoPortMap.h"
-#include "core/MachineInit.h"
 #include "core/MachineState.h"
-#include "core/PhaseEngine.h"
 #include "mainwindow/DiagramLayout.h"
 #include "mainwindow/LineSimulation.h"
 #include "mainwindow/gui/DiagramWidgets.h"
 #include "mainwindow/gui/MainWindowServices.h"
-#include "mainwindow/gui/WindowCatalog.h"
-#include "mainwindow/gui/WindowRegistry.h"
-#include "workfiles/NewAndOpen.h"
-#include "workfiles/SavePrompt.h"
-#include "workfiles/Windows1252.h"
 #include "workfiles/WorkSaving.h"
-#include "workfiles/gui/QtWorkFileUi.h"
 
-#include <QApplication>
+#include <QAction>
 #include <QCheckBox>
-#include <QCloseEvent>
-#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -32,7 +21,6 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTimer>
-#include <QWindowStateChangeEvent>
 
 namespace tw {
 

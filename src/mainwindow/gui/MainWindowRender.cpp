@@ -1,43 +1,20 @@
+// Rendering: the window shows what the display model and the diagram model hold.
 #include "mainwindow/gui/MainWindow.h"
 #include "mainwindow/gui/MainWindowShared.h"
 
-#include "captions/MainWindowCaptions.h"
-#include "core/AluTexts.h"
-#include "core/IoPortMap.h"
-#include "core/MachineInit.h"
-#include "core/MachineState.h"
-#include "core/PhaseEngine.h"
-#include "mainwindow/DiagramLayout.h"
-#include "mainwindow/LineSimulation.h"
 #include "mainwindow/gui/DiagramWidgets.h"
-#include "mainwindow/gui/MainWindowServices.h"
-#include "mainwindow/gui/WindowCatalog.h"
 #include "mainwindow/gui/WindowRegistry.h"
-#include "workfiles/NewAndOpen.h"
-#include "workfiles/SavePrompt.h"
 #include "workfiles/Windows1252.h"
-#include "workfiles/WorkSaving.h"
-#include "workfiles/gui/QtWorkFileUi.h"
 
-#include <QApplication>
-#include <QCheckBox>
-#include <QCloseEvent>
-#include <QDialog>
-#include <QGroupBox>
+#include <QAction>
 #include <QLabel>
-#include <QMenu>
-#include <QMenuBar>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QScrollBar>
-#include <QShortcut>
-#include <QTimer>
-#include <QWindowStateChangeEvent>
 
 namespace tw {
 
 using namespace mainwindow_detail;
 
+// Runs once per tact during a run: it compares revisions and touches only
+// what changed, and Qt coalesces the repaints.
 void MainWindow::render() {
     renderDiagram();
     renderControls();
