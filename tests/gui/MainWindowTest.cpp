@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -291,6 +292,21 @@ TEST_F(MainWindowTest, PlaceholderCaptionsKeepTheValues) {
     click(*w, "Grundzustand");
     EXPECT_EQ(text(*w, "MDR"), QString::fromStdString(machine().MDRText));
     EXPECT_NE(text(*w, "Allzweckregister(3)"), "LOOP-Index I");
+}
+
+TEST_F(MainWindowTest, TheWordTextReachesTheCalculatorAfterPlaceholders) {
+    auto w = makeWindow();
+    w->clickLevel(LevelItem::Komplette_CPU);
+    click(*w, "Grundzustand");
+    auto boxText = [&](const char* name) { return qobject_cast<QPlainTextEdit*>(w->control(name))->toPlainText(); };
+    const QString word = boxText("MCDR_Speicher");
+    ASSERT_FALSE(word.isEmpty());
+    services.yesNoAnswers = {true};
+    w->clickRegisterLabels();
+    EXPECT_EQ(boxText("MCDR_Adressrechner"), "MCDR-Inhalt");
+    click(*w, "Einzelphasetaste");
+    click(*w, "Einzelphasetaste");  // the calculate phase passes the word on
+    EXPECT_EQ(boxText("MCDR_Adressrechner"), word);
 }
 
 TEST_F(MainWindowTest, InternalActivityOffShowsPlaceholdersInTheCurrentLanguage) {
