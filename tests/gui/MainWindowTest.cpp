@@ -1,6 +1,7 @@
 #include "core/DisplayModel.h"
 #include "core/MachineState.h"
 #include "core/NumberText.h"
+#include "mainwindow/gui/DiagramWidgets.h"
 #include "mainwindow/gui/MainWindow.h"
 #include "mainwindow/gui/MainWindowServices.h"
 #include "mainwindow/gui/WindowRegistry.h"
@@ -236,6 +237,47 @@ TEST_F(MainWindowTest, MicrocodeSimulationEntryReloadsOpenEditors) {
     EXPECT_EQ(w->windowTitle(), "Tarnwelder Quimbrel [Quimbrel]");
     EXPECT_TRUE(w->action("Erkundungsmodus")->isEnabled());
     EXPECT_FALSE(w->action("Mikrocodesimulation")->isEnabled());
+}
+
+TEST_F(MainWindowTest, ModeEntriesEndInTheBaseViewWithEveryLineActive) {
+    auto w = makeWindow();
+    auto colour = [&](const char* line) { return qobject_cast<DiagramLine*>(w->control(line))->colour() & 0xFFFFFFu; };
+    w->clickMicrocodeSimulation();
+    w->clickLevel(LevelItem::Komplette_CPU);
+    click(*w, "Grundzustand");
+    EXPECT_FALSE(w->control("FreeRun")->isHidden());
+    EXPECT_TRUE(w->control("FreeRun")->isEnabled());
+    EXPECT_TRUE(w->action("Datei_Sichern")->isEnabled());
+    EXPECT_EQ(colour("MCAR_AdressrechnerToBus"), 0xFF0000u);  // lit before phase 1
+    EXPECT_EQ(colour("MCARToNextMCAR"), 0x323232u);           // idle before phase 1
+
+    w->clickExplorationMode();
+    EXPECT_FALSE(w->control("Einzelphasetaste")->isHidden());
+    EXPECT_FALSE(w->control("Einzelphasetaste")->isEnabled());
+    for (const char* run : {"Dreiphasentakt", "LoadIncExecZyklus", "Break_Point", "FreeRun"}) {
+        EXPECT_TRUE(w->control(run)->isHidden()) << run;
+    }
+    EXPECT_FALSE(w->action("Datei_Sichern")->isEnabled());
+    EXPECT_TRUE(w->control("Register")->isHidden());
+    EXPECT_EQ(colour("MCARToNextMCAR"), 0xFF0000u);
+    EXPECT_EQ(colour("Y_BusToMDR(3)"), 0x00FFFFu);
+}
+
+TEST_F(MainWindowTest, LineSimulationOffShowsEveryLineActiveUntilTheNextStep) {
+    auto w = makeWindow();
+    auto colour = [&](const char* line) { return qobject_cast<DiagramLine*>(w->control(line))->colour() & 0xFFFFFFu; };
+    click(*w, "Grundzustand");
+    ASSERT_EQ(colour("MCARToNextMCAR"), 0x323232u);
+    w->action("LeitungssimulationMenue")->trigger();
+    EXPECT_EQ(machine().Leitungssimulation, 0);
+    EXPECT_EQ(colour("MCARToNextMCAR"), 0xFF0000u);
+    w->action("LeitungssimulationMenue")->trigger();
+    EXPECT_TRUE(w->action("LeitungssimulationMenue")->isChecked());
+    EXPECT_EQ(machine().Leitungssimulation, 1);
+    EXPECT_EQ(colour("MCARToNextMCAR"), 0xFF0000u);  // no colouring until the next phase
+    click(*w, "Einzelphasetaste");                    // phase 1; phase 2 comes next
+    EXPECT_EQ(colour("MCARToNextMCAR"), 0xFF0000u);
+    EXPECT_EQ(colour("MCAR_AdressrechnerToBus"), 0x323232u);
 }
 
 TEST_F(MainWindowTest, MinimisingHidesOnlyLoadedWindows) {
