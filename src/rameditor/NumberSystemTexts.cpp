@@ -13,22 +13,10 @@ struct ControlText {
     std::string_view english;
 };
 
-// Design texts: what the window shows before a caption operation has run.
+// Design texts where they differ from the German caption or the control has no caption.
 constexpr std::array kDesignTexts = {
-    ControlText{"EingabeAufforderung1Label", "Das Register kann nun ver\xC3\xA4ndert werden! ", ""},
-    ControlText{"Eingabeaufforderung2Label", "Gebe dazu den Inhalt in beliebigem Zahlenformat an:", ""},
-    ControlText{"Uebergabe1Label", "Das ", ""},
-    ControlText{"Uebergabe2Label", "\xC3\x9C" "bergabeformat", ""},
-    ControlText{"Uebergabe3Label", "ist gr\xC3\xBCn hinterlegt!", ""},
-    ControlText{"VorzeichenLosLabel", "Vorzeichenlose (unsigned) Dezimalzahl:", ""},
-    ControlText{"VorzeichenbehaftetLabel", "Vorzeichenbehaftete (signed) Dezimalzahl:", ""},
-    ControlText{"HexZahlLabel", "Hexadezimalzahl:", ""},
-    ControlText{"BinaerLabel", "Bin\xC3\xA4rzahl:", ""},
-    ControlText{"Hilfe", "&Hilfe", ""},
     ControlText{"Abbrechen", "A&bbrechen", ""},
     ControlText{"OK", "&OK", ""},
-    ControlText{"FloatNumberLabel", "Normierte 32-Bit Gleitkommazahl:", ""},
-    ControlText{"SingleFloatLabel", "S | Exp. e0 ... 7  |  Mantisse m1 ... m23", ""},
     ControlText{"CalcFloatToBinaryButton", "Real  in 32Bit", ""},
     ControlText{"CalcBinaryToFloatButton", "32Bit -> Real", ""},
     ControlText{"Label1", "= (-1)^S * M * 2^(E-127)", ""},
@@ -117,7 +105,7 @@ std::optional<std::string_view> numberSystemToolTip(std::string_view control, in
 std::string_view numberSystemDesignText(std::string_view control) {
     for (const ControlText& t : kDesignTexts)
         if (t.control == control) return t.german;
-    return {};
+    return lookup(kCaptions, control, 0).value_or(std::string_view{});
 }
 
 std::string numberEntryNoticeText(EntryNotice notice, int bits, int sprache) {
