@@ -40,9 +40,15 @@ std::uint32_t bitsOf(std::string_view digits) {
     return value;
 }
 
+// Text that did not come through the key filter reads as the filter would have made it:
+// letters upper-cased, anything else 0.
 std::uint64_t hexValueOf(std::string_view digits) {
     std::uint64_t value = 0;
-    for (const char c : digits) value = (value << 4) | static_cast<std::uint64_t>(CharToDigit(std::string_view(&c, 1)) & 0xF);
+    for (const char c : digits) {
+        const char u = upper(c);
+        const int digit = isDigit(u) ? u - '0' : (u >= 'A' && u <= 'F') ? u - 'A' + 10 : 0;
+        value = (value << 4) | static_cast<std::uint64_t>(digit);
+    }
     return value;
 }
 

@@ -44,7 +44,7 @@ NumberSystemBoxEdit::NumberSystemBoxEdit(NumberBox box, Handlers handlers, QWidg
     setAttribute(Qt::WA_InputMethodEnabled, false);
 }
 
-void NumberSystemBoxEdit::show(const std::string& text, BoxSelection selection) {
+void NumberSystemBoxEdit::display(const std::string& text, BoxSelection selection) {
     const QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     const QSignalBlocker block(this);
     if (shown != QLineEdit::text()) setText(shown);
@@ -100,7 +100,12 @@ void NumberSystemBoxEdit::placeFromMouse() {
     }
 }
 
+// The middle button would paste the primary selection past the key filters.
 void NumberSystemBoxEdit::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::MiddleButton) {
+        event->accept();
+        return;
+    }
     QLineEdit::mousePressEvent(event);
     placeFromMouse();
 }
@@ -111,6 +116,10 @@ void NumberSystemBoxEdit::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void NumberSystemBoxEdit::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::MiddleButton) {
+        event->accept();
+        return;
+    }
     QLineEdit::mouseReleaseEvent(event);
     handlers_.place(box_, qtSelection());
 }

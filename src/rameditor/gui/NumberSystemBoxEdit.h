@@ -28,7 +28,7 @@ public:
 
     NumberBox box() const { return box_; }
     // Shows the model's text and, while the box has the focus, its selection.
-    void show(const std::string& text, BoxSelection selection);
+    void display(const std::string& text, BoxSelection selection);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -294,7 +294,7 @@ void NumberSystemDialog::layOutForWidth() {
 void NumberSystemDialog::render() {
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
         const auto b = static_cast<NumberBox>(i);
-        boxes_[i]->show(editor_.text(b), editor_.selection(b));
+        boxes_[i]->display(editor_.text(b), editor_.selection(b));
     }
     signValue_->setText(qtText(editor_.signValueText()));
     exponentValue_->setText(qtText(editor_.exponentValueText()));
