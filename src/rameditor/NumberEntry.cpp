@@ -2,6 +2,8 @@
 
 #include "core/MachineState.h"
 
+#include <utility>
+
 namespace tw {
 namespace {
 
@@ -17,6 +19,11 @@ NumberEntryPresenter* setNumberEntryPresenter(NumberEntryPresenter* presenter) {
     installedPresenter() = presenter;
     return previous;
 }
+
+ScopedNumberEntryAnswer::ScopedNumberEntryAnswer(Answer answer)
+    : answer_(std::move(answer)), previous_(setNumberEntryPresenter(this)) {}
+
+ScopedNumberEntryAnswer::~ScopedNumberEntryAnswer() { setNumberEntryPresenter(previous_); }
 
 std::optional<NumberEntryResult> EditSystemzahl(double value, const std::string& title) {
     NumberEntryPresenter* presenter = installedPresenter();

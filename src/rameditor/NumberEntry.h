@@ -10,6 +10,7 @@
 // program, a script in tests); with none installed, nothing is entered.
 #include "rameditor/NumberSystemEditor.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -25,6 +26,23 @@ public:
 
 // Installs the presenter (nullptr removes it); returns the one it replaces.
 NumberEntryPresenter* setNumberEntryPresenter(NumberEntryPresenter* presenter);
+
+// Answers every entry by a function while it lives (tests, headless callers), then puts
+// back the presenter it replaced.
+class ScopedNumberEntryAnswer : public NumberEntryPresenter {
+public:
+    using Answer = std::function<bool(NumberSystemEditor& editor, const std::string& title)>;
+    explicit ScopedNumberEntryAnswer(Answer answer);
+    ~ScopedNumberEntryAnswer() override;
+    ScopedNumberEntryAnswer(const ScopedNumberEntryAnswer&) = delete;
+    ScopedNumberEntryAnswer& operator=(const ScopedNumberEntryAnswer&) = delete;
+
+    bool present(NumberSystemEditor& editor, const std::string& title) override { return answer_(editor, title); }
+
+private:
+    Answer answer_;
+    NumberEntryPresenter* previous_;
+};
 
 // OK: the result box's text (n binary digits, the signed decimal text, or h hexadecimal
 // digits), its number (binary and hexadecimal read as two's complement, so a first bit 1

@@ -356,7 +356,7 @@ void NumberSystemEditor::decode() {
     const std::string& sign = text(NumberBox::Sign);
     const std::string& exponent = text(NumberBox::Exponent);
     const std::string& mantissa = text(NumberBox::Mantissa);
-    const bool negative = static_cast<long long>(readLeadingNumber(sign)) % 2 != 0;
+    const bool negative = std::fmod(std::fabs(readLeadingNumber(sign)), 2.0) == 1.0;  // (-1)^S
     signValue_ = "S=" + sign + "/" + (negative ? "-" : "+");
     const int e = BaseStrToInt(exponent, 2);
     exponentValue_ = "E =  " + std::to_string(e);

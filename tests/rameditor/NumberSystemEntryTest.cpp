@@ -11,26 +11,18 @@ namespace tw {
 namespace {
 
 // Answers the entry as a script says; records what it was shown.
-class ScriptedEntry : public NumberEntryPresenter {
-public:
-    explicit ScriptedEntry(std::function<bool(NumberSystemEditor&)> script) : script_(std::move(script)) {
-        previous_ = setNumberEntryPresenter(this);
-    }
-    ~ScriptedEntry() override { setNumberEntryPresenter(previous_); }
-
-    bool present(NumberSystemEditor& editor, const std::string& title) override {
-        title_ = title;
-        bits_ = editor.bits();
-        opening_ = editor.text(NumberBox::Binary);
-        return script_(editor);
-    }
+struct ScriptedEntry {
+    explicit ScriptedEntry(std::function<bool(NumberSystemEditor&)> script)
+        : answer([this, script = std::move(script)](NumberSystemEditor& editor, const std::string& title) {
+              title_ = title;
+              bits_ = editor.bits();
+              opening_ = editor.text(NumberBox::Binary);
+              return script(editor);
+          }) {}
 
     std::string title_, opening_;
     int bits_ = 0;
-
-private:
-    std::function<bool(NumberSystemEditor&)> script_;
-    NumberEntryPresenter* previous_ = nullptr;
+    ScopedNumberEntryAnswer answer;
 };
 
 class NumberEntryTest : public ::testing::Test {
