@@ -36,10 +36,10 @@ public:
 class RamEditorQuestions {
 public:
     virtual ~RamEditorQuestions() = default;
-    // Addresses of the rows' first cells. Yes is the default of these two.
+    // Addresses of the rows' first cells. No is the default of all three: a
+    // move can shift many rows, and nothing undoes it.
     virtual bool confirmMove(int sourceAddress, int targetAddress) = 0;
     virtual bool confirmCopy(int sourceAddress, int targetAddress) = 0;
-    // No is the default.
     virtual bool confirmReset() = 0;
 };
 

@@ -384,28 +384,28 @@ void RamEditorWindow::boxesChanged() {
 
 void RamEditorWindow::staleChanged(bool stale) { disassembleButton_->setEnabled(stale); }
 
-bool RamEditorWindow::ask(const MessageText& question, bool yesIsDefault) {
+bool RamEditorWindow::ask(const MessageText& question) {
     QMessageBox box(QMessageBox::Question, QString::fromUtf8(question.title), QString::fromUtf8(question.text),
                     QMessageBox::Yes | QMessageBox::No, this);
-    box.setDefaultButton(yesIsDefault ? QMessageBox::Yes : QMessageBox::No);
+    box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
 
 bool RamEditorWindow::confirmMove(int sourceAddress, int targetAddress) {
     const auto question = ramMoveQuestion(sourceAddress, targetAddress, machine().Sprache);
-    return question && ask(*question, true);
+    return question && ask(*question);
 }
 
 bool RamEditorWindow::confirmCopy(int sourceAddress, int targetAddress) {
     const auto question = ramCopyQuestion(sourceAddress, targetAddress, machine().Sprache);
-    return question && ask(*question, true);
+    return question && ask(*question);
 }
 
 bool RamEditorWindow::confirmReset() {
     const auto question = ramResetQuestion(machine().Sprache);
     raise();
     activateWindow();
-    return question && ask(*question, false);
+    return question && ask(*question);
 }
 
 bool RamEditorWindow::retryAfterFailure(const std::string& reason) {

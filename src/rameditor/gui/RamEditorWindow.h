@@ -55,7 +55,8 @@ private:
     void showBoxes();
     void syncViews();
     bool viewsLive() const { return isVisible(); }
-    bool ask(const MessageText& question, bool yesIsDefault);
+    // A question with Yes and No, No the default.
+    bool ask(const MessageText& question);
 
     // RamEditorListener
     void rowsRebuilt() override;
