@@ -114,7 +114,8 @@ void RamEditorWindow::buildControls() {
     table_->setObjectName(QStringLiteral("RAMTabelle"));
     table_->setFont(mono);
     table_->setModel(rowLines_);
-    const int tableHeight = kTableRowsShown * lineHeight + 6;
+    const int rowHeight = std::max(lineHeight, table_->sizeHintForRow(0));
+    const int tableHeight = kTableRowsShown * rowHeight + 2 * table_->frameWidth();
     table_->setGeometry(margin, y, width - 2 * margin, tableHeight);
     y += tableHeight + 10;
 
@@ -200,7 +201,8 @@ void RamEditorWindow::buildControls() {
     disassembly_->setObjectName(QStringLiteral("DisassemblerTabelle"));
     disassembly_->setFont(mono);
     disassembly_->setModel(disassemblyLines_);
-    const int listHeight = std::max(kDisassemblyRowsShown * lineHeight + 6, buttonTop - (y + 24));
+    const int listRows = std::max(kDisassemblyRowsShown, (buttonTop - (y + 24)) / rowHeight + 1);
+    const int listHeight = listRows * rowHeight + 2 * disassembly_->frameWidth();
     disassembly_->setGeometry(listLeft, y + 24, listWidth, listHeight);
 
     setFixedSize(width, y + 24 + listHeight + margin);
