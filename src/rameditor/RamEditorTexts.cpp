@@ -1,5 +1,6 @@
 #include "rameditor/RamEditorTexts.h"
 
+#include "core/CaptionTable.h"
 #include "core/NumberText.h"
 
 #include <array>
@@ -7,28 +8,7 @@
 namespace tw {
 namespace {
 
-struct Pair {
-    std::string_view control;
-    std::string_view german;
-    std::string_view english;
-};
-
-template <std::size_t N>
-std::optional<std::string_view> lookUp(const std::array<Pair, N>& table, std::string_view control, int sprache) {
-    if (sprache != 0 && sprache != 1) return std::nullopt;
-    for (const Pair& p : table)
-        if (p.control == control) return sprache == 0 ? p.german : p.english;
-    return std::nullopt;
-}
-
-template <std::size_t N>
-std::vector<std::string_view> namesOf(const std::array<Pair, N>& table) {
-    std::vector<std::string_view> names;
-    for (const Pair& p : table) names.push_back(p.control);
-    return names;
-}
-
-constexpr std::array<Pair, 8> kCaptions{{
+constexpr std::array<CaptionPair, 8> kCaptions{{
     {"ExternesRAM", "Externes RAM", "External RAM"},
     {"TabellenkopfLabel", "RAM-Tabelle:", "RAM Table:"},
     {"DisassemblerLabel", "Disassembler-Tabelle:", "Disassembler Table:"},
@@ -39,7 +19,7 @@ constexpr std::array<Pair, 8> kCaptions{{
     {"MaschinenspracheButton", "&Maschinenbefehle", "&Machine Codes"},
 }};
 
-constexpr std::array<Pair, 18> kToolTips{{
+constexpr std::array<CaptionPair, 18> kToolTips{{
     {"RAMTabelle", "16kByte RAM-Inhalt", "16kByte RAM-Content"},
     {"Adresse", "RAM-Adresse", "RAM Address"},
     {"Inhalt0", "RAM-Inhalt [Adr+0]", "RAM-Contents [Addr+ 0]"},
@@ -67,15 +47,15 @@ bool knownLanguage(int sprache) { return sprache == 0 || sprache == 1; }
 }  // namespace
 
 std::optional<std::string_view> ramEditorCaption(std::string_view control, int sprache) {
-    return lookUp(kCaptions, control, sprache);
+    return lookUpCaption(kCaptions, control, sprache);
 }
 
 std::optional<std::string_view> ramEditorToolTip(std::string_view control, int sprache) {
-    return lookUp(kToolTips, control, sprache);
+    return lookUpCaption(kToolTips, control, sprache);
 }
 
-std::vector<std::string_view> ramEditorCaptionedControls() { return namesOf(kCaptions); }
-std::vector<std::string_view> ramEditorToolTipControls() { return namesOf(kToolTips); }
+std::vector<std::string_view> ramEditorCaptionedControls() { return captionControls(kCaptions); }
+std::vector<std::string_view> ramEditorToolTipControls() { return captionControls(kToolTips); }
 
 std::optional<MessageText> ramEditorExplanation(std::string_view control, int sprache) {
     if (!knownLanguage(sprache)) return std::nullopt;

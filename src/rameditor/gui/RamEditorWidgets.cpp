@@ -1,5 +1,7 @@
 #include "rameditor/gui/RamEditorWidgets.h"
 
+#include "romeditor/gui/EventListWidget.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
@@ -46,11 +48,6 @@ void RamEditorListView::selectLine(int line) {
 
 int RamEditorListView::currentLine() const { return currentIndex().isValid() ? currentIndex().row() : -1; }
 
-int RamEditorListView::shiftState(Qt::KeyboardModifiers modifiers) {
-    return (modifiers & Qt::ShiftModifier ? 1 : 0) + (modifiers & Qt::ControlModifier ? 2 : 0) +
-           (modifiers & Qt::AltModifier ? 4 : 0);
-}
-
 // Ctrl and Shift only choose the drag's action: a click always selects the row.
 QItemSelectionModel::SelectionFlags RamEditorListView::selectionCommand(const QModelIndex& index, const QEvent* event) const {
     if (!index.isValid()) return QItemSelectionModel::NoUpdate;
@@ -62,14 +59,14 @@ void RamEditorListView::mousePressEvent(QMouseEvent* event) {
     QListView::mousePressEvent(event);
     const int line = currentLine();
     if (line < 0) return;
-    emit pressed(line, shiftState(event->modifiers()));
+    emit pressed(line, EventListWidget::shiftState(event->modifiers()));
 }
 
 void RamEditorListView::mouseReleaseEvent(QMouseEvent* event) {
     QListView::mouseReleaseEvent(event);
     // Released outside the list or below its last line: the row the drag last selected.
     const int line = currentLine();
-    if (line >= 0) emit released(line, shiftState(event->modifiers()));
+    if (line >= 0) emit released(line, EventListWidget::shiftState(event->modifiers()));
 }
 
 void RamEditorListView::keyReleaseEvent(QKeyEvent* event) {

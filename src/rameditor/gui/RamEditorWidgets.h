@@ -41,8 +41,6 @@ public:
     // True while selectLine moves the selection (its signals are not the user's).
     bool selectingByProgram() const { return selecting_; }
 
-    static int shiftState(Qt::KeyboardModifiers modifiers);
-
 signals:
     void pressed(int line, int shiftState);
     void released(int line, int shiftState);

@@ -339,49 +339,46 @@ void RamEditorWindow::syncViews() {
 }
 
 // While hidden (or still being built) only the model follows; showing syncs.
+template <typename Render>
+void RamEditorWindow::whenShown(Render render) {
+    if (building_ || !viewsLive()) viewsStale_ = true;
+    else render();
+}
+
 void RamEditorWindow::rowsRebuilt() {
-    if (building_ || !viewsLive()) {
-        viewsStale_ = true;
-        return;
-    }
-    table_->setEnabled(false);
-    rowLines_->rebuilt();
-    table_->setEnabled(true);
+    whenShown([this] {
+        table_->setEnabled(false);
+        rowLines_->rebuilt();
+        table_->setEnabled(true);
+    });
 }
 
 void RamEditorWindow::rowChanged(int row) {
-    if (viewsLive() && !building_) rowLines_->lineChanged(row);
-    else viewsStale_ = true;
+    whenShown([this, row] { rowLines_->lineChanged(row); });
 }
 
 void RamEditorWindow::rowSelected(int row) {
-    if (viewsLive() && !building_) table_->selectLine(row);
-    else viewsStale_ = true;
+    whenShown([this, row] { table_->selectLine(row); });
 }
 
 void RamEditorWindow::linesRebuilt() {
-    if (building_ || !viewsLive()) {
-        viewsStale_ = true;
-        return;
-    }
-    disassembly_->setEnabled(false);
-    disassemblyLines_->rebuilt();
-    disassembly_->setEnabled(true);
+    whenShown([this] {
+        disassembly_->setEnabled(false);
+        disassemblyLines_->rebuilt();
+        disassembly_->setEnabled(true);
+    });
 }
 
 void RamEditorWindow::lineChanged(int line) {
-    if (viewsLive() && !building_) disassemblyLines_->lineChanged(line);
-    else viewsStale_ = true;
+    whenShown([this, line] { disassemblyLines_->lineChanged(line); });
 }
 
 void RamEditorWindow::lineSelected(int line) {
-    if (viewsLive() && !building_) disassembly_->selectLine(line);
-    else viewsStale_ = true;
+    whenShown([this, line] { disassembly_->selectLine(line); });
 }
 
 void RamEditorWindow::boxesChanged() {
-    if (viewsLive() && !building_) showBoxes();
-    else viewsStale_ = true;
+    whenShown([this] { showBoxes(); });
 }
 
 void RamEditorWindow::staleChanged(bool stale) { disassembleButton_->setEnabled(stale); }

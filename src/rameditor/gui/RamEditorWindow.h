@@ -55,6 +55,8 @@ private:
     void showBoxes();
     void syncViews();
     bool viewsLive() const { return isVisible(); }
+    template <typename Render>
+    void whenShown(Render render);
     // A question with Yes and No, No the default.
     bool ask(const MessageText& question);
 
