@@ -238,6 +238,30 @@ TEST_F(RamEditorWindowTest, PanelsExplainAndF1OpensTheHelpPage) {
     CloseAllHelpWindows();
 }
 
+TEST_F(RamEditorWindowTest, RefreshWorksOncePerLoadAndDisassemblerReturnsToLineZero) {
+    RamEditorWindow* window = editor();
+    auto* refresh = child<QPushButton>(window, "RefreshCmd");
+    machine().ExtRAM[0x30].Wert = 0x31;  // written from outside the editor, as an import does
+    refresh->click();
+    EXPECT_FALSE(refresh->isEnabled());
+    auto* table = child<QListView>(window, "RAMTabelle");
+    EXPECT_EQ(line(table, 6).mid(8, 3), "31H");
+
+    GetExtRAM(0x2345, 1);
+    SetExtRAM(0x2345, 1, 0);
+    auto* disassemble = child<QPushButton>(window, "DisassembleButton");
+    ASSERT_TRUE(disassemble->isEnabled());
+    disassemble->click();
+    EXPECT_FALSE(disassemble->isEnabled());
+    EXPECT_EQ(child<QListView>(window, "DisassemblerTabelle")->currentIndex().row(), 0);
+    EXPECT_EQ(table->currentIndex().row(), 0);
+    EXPECT_EQ(line(child<QListView>(window, "DisassemblerTabelle"), 0x2345), "[2345H]=01H: OpCode 01H          ");
+
+    windowRegistry().unload(kRamEditorName);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(child<QPushButton>(editor(), "RefreshCmd")->isEnabled());
+}
+
 TEST_F(RamEditorWindowTest, CancelHidesAndTheCloseBoxUnloads) {
     RamEditorWindow* window = editor();
     child<QPushButton>(window, "Abbrechen")->click();
