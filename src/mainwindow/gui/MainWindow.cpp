@@ -151,8 +151,10 @@ void MainWindow::setLabelOverride(Label label, std::string text) {
     o.text = std::move(text);
     // The shown value is gone from the label: the next display of it, even of
     // the same text, has to count as a change and replace the placeholder.
+    // The ROM's word text stays, as the calculate phase passes it on to the
+    // address calculator; its placeholder lasts until another word is shown.
     DisplayModel& d = displayModel();
-    d.setText(label, "");
+    if (label != Label::MCDR_Speicher) d.setText(label, "");
     o.revision = d.revision(label);
     shownLabelRevision_[static_cast<std::size_t>(label)] = ~0ull;  // render it
 }
