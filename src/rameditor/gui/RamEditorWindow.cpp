@@ -114,8 +114,10 @@ void RamEditorWindow::buildControls() {
     table_->setObjectName(QStringLiteral("RAMTabelle"));
     table_->setFont(mono);
     table_->setModel(rowLines_);
-    const int rowHeight = std::max(lineHeight, table_->sizeHintForRow(0));
+    // Rows of one fixed height, so that the lists show whole rows in every style.
+    const int rowHeight = lineHeight + 2;
     const int tableHeight = kTableRowsShown * rowHeight + 2 * table_->frameWidth();
+    table_->setGridSize(QSize(width - 2 * margin - 2 * table_->frameWidth() - scrollBar, rowHeight));
     table_->setGeometry(margin, y, width - 2 * margin, tableHeight);
     y += tableHeight + 10;
 
@@ -203,6 +205,7 @@ void RamEditorWindow::buildControls() {
     disassembly_->setModel(disassemblyLines_);
     const int listRows = std::max(kDisassemblyRowsShown, (buttonTop - (y + 24)) / rowHeight + 1);
     const int listHeight = listRows * rowHeight + 2 * disassembly_->frameWidth();
+    disassembly_->setGridSize(QSize(listWidth - 2 * disassembly_->frameWidth() - scrollBar, rowHeight));
     disassembly_->setGeometry(listLeft, y + 24, listWidth, listHeight);
 
     setFixedSize(width, y + 24 + listHeight + margin);
