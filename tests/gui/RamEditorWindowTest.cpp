@@ -94,6 +94,14 @@ TEST_F(RamEditorWindowTest, OpeningShowsTheWholeRamAndMarksNothing) {
     EXPECT_EQ(machine().DatenGeaendert, 0);
 }
 
+TEST_F(RamEditorWindowTest, AnUnknownLanguageKeepsTheGermanCaptionsWithoutToolTips) {
+    machine().Sprache = 2;
+    RamEditorWindow* window = editor();
+    EXPECT_EQ(window->windowTitle(), "Externes RAM");
+    EXPECT_EQ(child<QPushButton>(window, "Speichern")->text(), "&Speichern");
+    EXPECT_TRUE(child<QWidget>(window, "RAMTabelle")->toolTip().isEmpty());
+}
+
 TEST_F(RamEditorWindowTest, TrackedAccessesMoveTheShownWindow) {
     RamEditorWindow* window = editor();
     auto* table = child<QListView>(window, "RAMTabelle");

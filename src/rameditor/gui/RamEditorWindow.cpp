@@ -67,7 +67,9 @@ RamEditorWindow::RamEditorWindow() : QDialog(nullptr) {
     model_.setListener(this);
     model_.setQuestions(this);
 
-    // Window load: captions, tool tips, contents, centred.
+    // Window load: captions, tool tips, contents, centred. The window is
+    // created with the German captions, which a language other than 0 and 1 keeps.
+    applyCaptions(this, ramEditorCaptionedControls(), [](std::string_view name) { return ramEditorCaption(name, 0); });
     ExternesRAMBeschriftungaendern();
     Load_RAMToolTipps();
     QApplication::setOverrideCursor(Qt::WaitCursor);
