@@ -207,6 +207,16 @@ TEST_F(RamEditorWindowTest, ShiftDragMovesTheRowAfterAskingWithNoAsDefault) {
     QTest::mouseRelease(table->viewport(), Qt::LeftButton, {}, rowCentre(table, 6));
     EXPECT_EQ(table->currentIndex().row(), 2);
     EXPECT_EQ(child<QLineEdit>(window, "Adresse")->text(), "0010H");
+
+    // A Ctrl-click on the selected row asks to copy it onto itself and keeps it selected.
+    Answer copy;
+    answerNextBox(copy, QMessageBox::No);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::ControlModifier, rowCentre(table, 2));
+    EXPECT_EQ(copy.title, "Mausaktion Kopieren");
+    EXPECT_EQ(copy.defaultButton, QMessageBox::No);
+    EXPECT_EQ(table->selectionModel()->selectedRows().size(), 1);
+    EXPECT_EQ(table->currentIndex().row(), 2);
+    EXPECT_EQ(window->model().currentRow(), 2);
 }
 
 TEST_F(RamEditorWindowTest, ResetAsksWithNoAsDefaultAndClearsTheRow) {
