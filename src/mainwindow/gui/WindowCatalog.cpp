@@ -2,6 +2,7 @@
 
 #include "mainwindow/gui/WindowRegistry.h"
 #include "rameditor/gui/NumberSystemDialog.h"
+#include "rameditor/gui/RamEditorWindows.h"
 #include "romeditor/gui/RomWindows.h"
 
 namespace tw {
@@ -9,6 +10,7 @@ namespace tw {
 void registerSecondaryWindows(WindowRegistry& registry) {
     // Each subsystem adds its own here.
     registerRomEditorWindows(registry);
+    registerRamEditorWindow(registry);
     installNumberSystemEditor();  // shown modally for each entry, never through the registry
 }
 
