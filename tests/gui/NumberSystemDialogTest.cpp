@@ -175,6 +175,26 @@ TEST_F(NumberSystemDialogTest, RefusedKeysSayWhyAndPasteIsIgnored) {
     });
 }
 
+TEST_F(NumberSystemDialogTest, TabAndClicksLeaveOneCharacterSelected) {
+    entry(8, 16, 0, [](NumberSystemDialog& d) {
+        d.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+        focusBox(d, NumberBox::Unsigned);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), box(d, NumberBox::Signed));
+        EXPECT_EQ(box(d, NumberBox::Signed)->selectionStart(), 0);
+        EXPECT_EQ(box(d, NumberBox::Signed)->selectedText(), "+");
+        NumberSystemBoxEdit* binary = box(d, NumberBox::Binary);
+        const int x = binary->contentsRect().left() + 4 + binary->fontMetrics().horizontalAdvance("00000");
+        QTest::mouseClick(binary, Qt::LeftButton, Qt::NoModifier, QPoint(x, binary->height() / 2));
+        EXPECT_EQ(binary->selectedText().size(), 1);
+        QTest::keyClick(binary, Qt::Key_1);
+        EXPECT_EQ(binary->text().size(), 8);
+        EXPECT_EQ(binary->text().count('1'), 1);
+        d.reject();
+    });
+}
+
 TEST_F(NumberSystemDialogTest, HelpButtonAndF1OpenTheEditorsPage) {
     for (const bool byKey : {false, true}) {
         entry(8, 16, 0, [byKey](NumberSystemDialog& d) {
