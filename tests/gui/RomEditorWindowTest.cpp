@@ -227,5 +227,35 @@ TEST_F(RomEditorWindowTest, F1InABitBoxOpensTheHelpPage) {
     CloseAllHelpWindows();
 }
 
+TEST_F(RomEditorWindowTest, EscapeInABitBoxHidesTheWindowAndTypesNothing) {
+    RomEditorWindow* window = editor();
+    window->show();
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    auto* box = child<BitBoxEdit>(window, "X_Register");
+    box->setFocus();
+    box->setSelection(0, 1);
+    QTest::keyClick(box, Qt::Key_1);
+    ASSERT_EQ(word(0).XBus, "10000000");
+    QTest::keyClick(box, Qt::Key_Escape);
+    EXPECT_EQ(word(0).XBus, "10000000");
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(RomEditorWindowTest, BothEnterKeysCloseTheOverview) {
+    for (const auto& [key, modifiers] : {std::pair{Qt::Key_Return, Qt::KeyboardModifiers{}},
+                                          std::pair{Qt::Key_Enter, Qt::KeyboardModifiers{Qt::KeypadModifier}}}) {
+        openInstructionOverview();
+        InstructionOverviewWindow* overview = instructionOverviewWindow(false);
+        ASSERT_NE(overview, nullptr);
+        QApplication::setActiveWindow(overview);
+        auto* list = child<QListWidget>(overview, "Tabelle");
+        list->setFocus();
+        QTest::keyClick(list, key, modifiers);
+        EXPECT_FALSE(overview->isVisible()) << key;
+        EXPECT_NE(instructionOverviewWindow(false), nullptr);  // hidden, still loaded
+    }
+}
+
 }  // namespace
 }  // namespace tw
