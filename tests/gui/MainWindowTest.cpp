@@ -6,6 +6,7 @@
 #include "mainwindow/gui/MainWindowServices.h"
 #include "mainwindow/gui/WindowRegistry.h"
 #include "workfiles/WorkFileUi.h"
+#include "captions/gui/ToolTipApplier.h"
 
 #include <QAction>
 #include <QApplication>
@@ -441,6 +442,23 @@ TEST_F(MainWindowTest, OpenOfAMissingPairKeepsTheWorkAndTheMode) {
     EXPECT_EQ(machine().ErkundungsmodusAktiv, 1);
     EXPECT_EQ(machine().DateiName, "Quimbrel");
     EXPECT_FALSE(w->action("R0_7")->isChecked());
+}
+
+}  // namespace
+}  // namespace tw
+
+namespace tw {
+namespace {
+
+// Every control the tool-tip table names exists in the window, in both languages.
+TEST_F(MainWindowTest, EveryToolTipOfTheTableFindsItsControl) {
+    auto w = makeWindow();
+    for (int sprache : {0, 1}) {
+        machine().Sprache = sprache;
+        const QStringList missing = ToolTipControlsMissingUnder(*w, sprache);
+        EXPECT_TRUE(missing.isEmpty()) << "language " << sprache << ": " << missing.join(", ").toStdString();
+        EXPECT_GT(LoadMainWindowToolTips(*w), 100);
+    }
 }
 
 }  // namespace
