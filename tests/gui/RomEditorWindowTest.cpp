@@ -257,5 +257,23 @@ TEST_F(RomEditorWindowTest, BothEnterKeysCloseTheOverview) {
     }
 }
 
+// A language switch or a mode entry unloads the overview and loads it again at
+// once; the old window, deleted later, must not cut the new one off its model.
+TEST_F(RomEditorWindowTest, OverviewLoadedAgainAtOnceStillFollows) {
+    instructionOverviewWindow(true);
+    windowRegistry().unload(kInstructionOverviewName);
+    InstructionOverviewWindow* overview = instructionOverviewWindow(true);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(instructionOverviewWindow(false), overview);
+
+    GetMikrocode(4 * 9, 1);
+    auto* list = child<QListWidget>(overview, "Tabelle");
+    EXPECT_EQ(list->currentRow(), 9);
+
+    for (int i = 0; i < 4; ++i) word(4 * 12 + i).Mnemonik = "IMPORTED";
+    refreshRomWindows();
+    EXPECT_EQ(list->item(12)->text().trimmed(), "0CH: IMPORTED");
+}
+
 }  // namespace
 }  // namespace tw

@@ -89,7 +89,7 @@ InstructionOverviewWindow::InstructionOverviewWindow() : QWidget(nullptr), model
     MaschinencodeEditorRefresh();
 }
 
-InstructionOverviewWindow::~InstructionOverviewWindow() { model_.setListener(nullptr); }
+InstructionOverviewWindow::~InstructionOverviewWindow() { model_.removeListener(this); }
 
 void InstructionOverviewWindow::MaschinencodeEditorRefresh() {
     model_.refresh();
