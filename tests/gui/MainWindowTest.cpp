@@ -186,6 +186,25 @@ TEST_F(MainWindowTest, ClosingDuringAFreeRunEndsTheRunFirst) {
     EXPECT_GT(machine().MikrocodeZaehler, 0);
 }
 
+TEST_F(MainWindowTest, ARefusedCloseStillEndsTheRunningFreeRun) {
+    auto w = makeWindow();
+    w->show();
+    w->clickMicrocodeSimulation();
+    click(*w, "Grundzustand");
+    services.yesNoAnswers = {false};
+    double countAtClose = -1;
+    QTimer::singleShot(30, w.get(), [&] {
+        EXPECT_FALSE(w->close());
+        countAtClose = static_cast<double>(machine().MikrocodeZaehler);
+    });
+    // Ends a run that the close left going, so the test cannot hang.
+    QTimer::singleShot(600, w.get(), [&] { if (machine().FreeRunAktiv != 0) click(*w, "FreeRun"); });
+    click(*w, "FreeRun");
+    EXPECT_EQ(machine().FreeRunAktiv, 0);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(static_cast<double>(machine().MikrocodeZaehler), countAtClose) << "tacts ran after the close request";
+}
+
 TEST_F(MainWindowTest, LanguageSwitchRecaptionsAndClosesSecondaryWindows) {
     registerTestWindow("PortICForm", WindowRegistry::CloseAction::Unload);
     registerTestWindow("ExternesRAM");
