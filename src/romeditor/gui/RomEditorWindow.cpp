@@ -375,10 +375,10 @@ void RomEditorWindow::explain(const QString& control) {
 }
 
 void RomEditorWindow::save() {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    // The target shows the busy pointer while it writes; the warning and the
+    // file dialog of Save As keep the normal one.
     auto target = workRomSaveTarget(this);
     saveRomFromEditor(*target, *this);
-    QApplication::restoreOverrideCursor();
 }
 
 // --- model to widgets
