@@ -10,6 +10,7 @@
 #include "core/MachineState.h"
 
 #include <cstddef>
+#include <cstdint>
 
 namespace tw {
 
@@ -37,6 +38,25 @@ public:
     virtual void saveState() {}
     virtual void restoreState() {}
 };
+
+// The host's time as the chips see it. Timers (the clock's interval, the
+// sensor's waveform period) run on the monotonic reading, which does not
+// jump at midnight or when the system time is set; the clock's date and time
+// of day come from one local snapshot, so they never disagree by a day.
+struct LocalMoment {
+    std::int64_t daysSince2000 = 0;  // whole days from 1 January 2000 to today
+    double secondsOfDay = 0;         // seconds since local midnight, with fraction
+};
+
+class ChipTime {
+public:
+    virtual ~ChipTime() = default;
+    virtual LocalMoment localNow() = 0;
+    virtual double monotonicSeconds() = 0;
+};
+
+// The host's clocks.
+ChipTime& hostChipTime();
 
 // Register contents as the chips use them: cells and I2C registers hold
 // bytes, but a loaded work file may put any 16-bit value there.
