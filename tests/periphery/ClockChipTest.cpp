@@ -202,6 +202,18 @@ TEST_F(ClockChipTest, I2CCommandsUseTheI2CRegisters) {
     EXPECT_EQ(peek(ports.I2CRdBufPort[0]), 13);
 }
 
+TEST_F(ClockChipTest, OffsetsFromTextsMakeTheClockShowThem) {
+    const std::optional<double> timeOffset = clock.Clock_TimeOffset("07:05:00");
+    const std::optional<double> dateOffset = clock.Clock_DateOffset("24.12.2030");
+    ASSERT_TRUE(timeOffset && dateOffset);
+    s.ClockTimeOffset = *timeOffset;
+    s.ClockDateOffset = *dateOffset;
+    EXPECT_EQ(clock.Clock_SimTimeStr(), "07:05:00");
+    EXPECT_EQ(clock.Clock_SimDateStr(), "24.12.2030");
+    for (const char* bad : {"", "7:05", "25:00:00", "aa:bb:cc"}) EXPECT_FALSE(clock.Clock_TimeOffset(bad)) << bad;
+    for (const char* bad : {"", "31.02.2030", "1.1.2030", "24.12.20301"}) EXPECT_FALSE(clock.Clock_DateOffset(bad)) << bad;
+}
+
 TEST_F(ClockChipTest, ResetSwitchesTheIntervalOffButKeepsTheOffsets) {
     dma(true, 1, 0x88, {1, 0, 0, 0});
     const double offset = s.ClockTimeOffset;
