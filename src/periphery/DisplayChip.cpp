@@ -375,4 +375,16 @@ void DispIC_I2CWrite() {
     r.set(ioPortMap().DispCmdPort, 0);
 }
 
+void DisplayChip::saveState() {
+    const PeripheryDisplays& d = peripheryDisplays();
+    saved_ = Outputs{d.TrSeg7LED, d.LCD, d.SpecChar};
+}
+
+void DisplayChip::restoreState() {
+    PeripheryDisplays& d = peripheryDisplays();
+    d.TrSeg7LED = saved_.digits;
+    d.LCD = saved_.lcd;
+    for (int i = 0; i < kSpecCharCount; ++i) d.setSpecChar(i, saved_.specChar[static_cast<std::size_t>(i)]);
+}
+
 }  // namespace tw

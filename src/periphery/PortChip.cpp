@@ -49,6 +49,18 @@ void runLcd(LcdCtlState& lcd, const ChipRegisters& r) {
 
 }  // namespace
 
+void PortChip::saveState() {
+    const PeripheryDisplays& d = peripheryDisplays();
+    saved_ = Outputs{d.LedCtl, d.Seg7LedCtl, d.LcdCtl};
+}
+
+void PortChip::restoreState() {
+    PeripheryDisplays& d = peripheryDisplays();
+    d.LedCtl = saved_.leds;
+    d.Seg7LedCtl = saved_.segment;
+    d.LcdCtl = saved_.lcd;
+}
+
 void PortIC_DMARd() {
     const IoPortMap& p = ioPortMap();
     const ChipRegisters r = ChipRegisters::ram();
