@@ -134,7 +134,7 @@ public:
     void CharSet4() { showCharacterSet(192); }
 
     bool dot(int x, int y) const;
-    int characterAt(int cell) const { return memory_[static_cast<std::size_t>(cell)]; }
+    int characterAt(int cell) const { return cell >= 0 && cell < cells() ? memory_[static_cast<std::size_t>(cell)] : 0; }
     int textLength() const { return textLength_; }
     std::uint64_t generation() const { return generation_; }
 
