@@ -1,6 +1,6 @@
 // The LCDs' character generator: 256 cells of 6 columns of 8 dots.
 // 20H..7EH are the printable ASCII characters (5 by 7 glyphs), 7FH a full
-// block; 00H..1FH bars, shades and symbols; 80H..BFH the 64 two-by-three
+// house (DEL); 00H..1FH bars, shades, symbols and lines; 80H..BFH the 64 two-by-three
 // block mosaics; C0H..FFH the characters 40H..7FH in inverse video.
 #include "periphery/DisplayControls.h"
 
@@ -75,12 +75,16 @@ std::array<std::uint8_t, 6> glyphColumns(int code) {
         }
         return g;
     }
-    if (code == 0x7F) return fiveColumns({0x7F, 0x7F, 0x7F, 0x7F, 0x7F});
+    if (code == 0x7F) return fiveColumns({0x70, 0x4C, 0x43, 0x4C, 0x70});
     if (code >= 0x20) return fiveColumns(kAscii[code - 0x20]);
-    if (code < 0x08) return allColumns(static_cast<std::uint8_t>(0xFF << (7 - code)));  // bottom bars, 1 to 8 rows
-    if (code < 0x0E) {  // left bars, 1 to 6 columns
+    if (code < 0x08) {  // bottom bars of 1 to 8 rows, five columns wide
+        std::array<std::uint8_t, 6> g = allColumns(static_cast<std::uint8_t>(0xFF << (7 - code)));
+        g[5] = 0;
+        return g;
+    }
+    if (code < 0x0E) {  // left bars of 1 to 6 columns, seven rows high
         std::array<std::uint8_t, 6> g{};
-        for (int x = 0; x <= code - 0x08; ++x) g[static_cast<std::size_t>(x)] = 0xFF;
+        for (int x = 0; x <= code - 0x08; ++x) g[static_cast<std::size_t>(x)] = 0x7F;
         return g;
     }
     if (code == 0x0E) return {0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA};
