@@ -57,8 +57,8 @@ private:
     BusLatches savedLatches_{};
 };
 
-// The periphery of the process (over the main window's display model, the
-// host's clocks and the process's random generator).
+// The periphery of the process with all eight chips (over the main window's
+// display model, the host's clocks and the process's random generator).
 PeripheryCore& peripheryCore();
 
 // Makes the process's periphery the engine's and gives the chips their start
