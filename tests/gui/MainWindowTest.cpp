@@ -6,6 +6,7 @@
 #include "mainwindow/gui/MainWindowServices.h"
 #include "mainwindow/gui/WindowRegistry.h"
 #include "workfiles/WorkFileUi.h"
+#include "captions/gui/ToolTipApplier.h"
 
 #include <QAction>
 #include <QApplication>
@@ -183,6 +184,25 @@ TEST_F(MainWindowTest, ClosingDuringAFreeRunEndsTheRunFirst) {
     EXPECT_EQ(machine().FreeRunAktiv, 0);
     EXPECT_FALSE(w->isVisible());
     EXPECT_GT(machine().MikrocodeZaehler, 0);
+}
+
+TEST_F(MainWindowTest, ARefusedCloseStillEndsTheRunningFreeRun) {
+    auto w = makeWindow();
+    w->show();
+    w->clickMicrocodeSimulation();
+    click(*w, "Grundzustand");
+    services.yesNoAnswers = {false};
+    double countAtClose = -1;
+    QTimer::singleShot(30, w.get(), [&] {
+        EXPECT_FALSE(w->close());
+        countAtClose = static_cast<double>(machine().MikrocodeZaehler);
+    });
+    // Ends a run that the close left going, so the test cannot hang.
+    QTimer::singleShot(600, w.get(), [&] { if (machine().FreeRunAktiv != 0) click(*w, "FreeRun"); });
+    click(*w, "FreeRun");
+    EXPECT_EQ(machine().FreeRunAktiv, 0);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(static_cast<double>(machine().MikrocodeZaehler), countAtClose) << "tacts ran after the close request";
 }
 
 TEST_F(MainWindowTest, LanguageSwitchRecaptionsAndClosesSecondaryWindows) {
@@ -441,6 +461,23 @@ TEST_F(MainWindowTest, OpenOfAMissingPairKeepsTheWorkAndTheMode) {
     EXPECT_EQ(machine().ErkundungsmodusAktiv, 1);
     EXPECT_EQ(machine().DateiName, "Quimbrel");
     EXPECT_FALSE(w->action("R0_7")->isChecked());
+}
+
+}  // namespace
+}  // namespace tw
+
+namespace tw {
+namespace {
+
+// Every control the tool-tip table names exists in the window, in both languages.
+TEST_F(MainWindowTest, EveryToolTipOfTheTableFindsItsControl) {
+    auto w = makeWindow();
+    for (int sprache : {0, 1}) {
+        machine().Sprache = sprache;
+        const QStringList missing = ToolTipControlsMissingUnder(*w, sprache);
+        EXPECT_TRUE(missing.isEmpty()) << "language " << sprache << ": " << missing.join(", ").toStdString();
+        EXPECT_GT(LoadMainWindowToolTips(*w), 100);
+    }
 }
 
 }  // namespace

@@ -373,6 +373,8 @@ void MainWindow::execWindow(const QString& name) {
 // what changed, and Qt coalesces the repaints.
 void MainWindow::closeEvent(QCloseEvent* event) {
     MachineState& m = machine();
+    // A run that yields to this close ends before anything is asked or goes away.
+    run_->stopAllRuns();
     if (m.ErkundungsmodusAktiv == 0 && Dateien_SichernAbfrage(*workUi_) == 0) {
         event->ignore();
         return;
@@ -383,8 +385,6 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     closing_ = true;
-    // A run that yields to this close ends before anything goes away.
-    run_->stopAllRuns();
     speedMonitor_->stop();
     services_.closeAllHelp();
     services_.closingWait();

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QTextDocument>
 #include <QTimer>
 
 namespace tw {
@@ -29,6 +30,16 @@ using namespace mainwindow_detail;
 namespace {
 // The diagram's background, 00C000H written blue-green-red.
 const QColor kBackground = rgbColour(fromSpecColour(0x00C000));
+
+bool isRegisterBox(const std::string& name) {
+    static const char* const kRegisters[] = {"X_Register", "Y_Register", "Z_Register", "CC_Register_ALU", "CC_Register",
+                                             "MAR", "MDR", "MCAR_Speicher", "MCN", "MCAR_Maske", "MCAR_CC_Register",
+                                             "MCOP", "MCAR_Faktor", "MCAR_Adressrechner", "NextMCAR_Adressrechner"};
+    for (const char* r : kRegisters) {
+        if (name == r) return true;
+    }
+    return false;
+}
 }  // namespace
 
 void MainWindow::buildDiagram() {
@@ -85,6 +96,18 @@ void MainWindow::buildDiagram() {
                 QFont f = small;
                 f.setPointSizeF(7.0);
                 l->setFont(f);
+            } else if (isRegisterBox(c.name)) {
+                // Registers are drawn as boxes, so the lines that end on them visibly meet them.
+                l->setFrameShape(QFrame::Box);
+                l->setAutoFillBackground(true);
+                QPalette p = l->palette();
+                p.setColor(QPalette::Window, Qt::white);
+                p.setColor(QPalette::WindowText, QColor(30, 30, 30));
+                l->setPalette(p);
+                l->setIndent(3);
+            } else if (c.parent >= 0 && controls[static_cast<std::size_t>(c.parent)].kind == ControlKind::AluBox) {
+                // Texts inside a unit's outline stay clear of its slanted sides.
+                l->setAlignment(Qt::AlignCenter);
             } else if (c.name.rfind("SpecChar", 0) == 0) {
                 l->setAlignment(Qt::AlignCenter);
                 QPalette p = l->palette();
@@ -108,6 +131,7 @@ void MainWindow::buildDiagram() {
         case ControlKind::TextBox: {
             auto* t = new QPlainTextEdit(text, parentWidget);
             t->setReadOnly(true);
+            t->document()->setDocumentMargin(2);  // a word's text fits four lines of its box
             t->setFont(mono);
             t->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
             t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -137,10 +161,19 @@ void MainWindow::buildDiagram() {
             break;
         }
         if (c.kind != ControlKind::Frame && c.name.rfind("Allzweckregister", 0) != 0) w->setFont(c.kind == ControlKind::TextBox ? mono : small);
+        if (c.name == "MaskenALULabel") {
+            QFont f = small;
+            f.setPointSizeF(6.5);
+            w->setFont(f);
+        }
         w->setObjectName(qs(c.name));
         w->setGeometry(c.rect.x, c.rect.y, c.rect.w, c.rect.h);
         if (!c.visibleAtDesign) w->hide();
         widgets_[i] = w;
+    }
+    // A word's text fits its box whole: no scroll bar takes the width it wraps in.
+    for (const char* name : {"MCDR_Speicher", "MCDR_Adressrechner"}) {
+        if (auto* t = qobject_cast<QPlainTextEdit*>(control(name))) t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
     // The key pad's keys are small; their look is set once here.
     if (QWidget* pad = control("KeyPadFrame")) {

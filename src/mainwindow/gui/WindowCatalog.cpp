@@ -1,6 +1,8 @@
 #include "mainwindow/gui/WindowCatalog.h"
 
 #include "mainwindow/gui/WindowRegistry.h"
+#include "rameditor/gui/NumberSystemDialog.h"
+#include "rameditor/gui/RamEditorWindows.h"
 #include "romeditor/gui/RomWindows.h"
 
 namespace tw {
@@ -8,6 +10,8 @@ namespace tw {
 void registerSecondaryWindows(WindowRegistry& registry) {
     // Each subsystem adds its own here.
     registerRomEditorWindows(registry);
+    registerRamEditorWindow(registry);
+    installNumberSystemEditor();  // shown modally for each entry, never through the registry
 }
 
 }  // namespace tw
