@@ -1,8 +1,9 @@
 #pragma once
 // The periphery as the phase engine sees it: the bus steps, the periphery
 // cycle and the chip table behind the engine's PeripheryHooks. It owns the
-// event, clock and sensor chips; the other chips are installed into its
-// table by whoever builds them (device numbers in ChipTable.h).
+// event, clock and sensor chips; the other five are installed into its
+// table (peripheryCore() installs them, ChipSet.h; device numbers in
+// ChipTable.h).
 //
 // The program attaches it once, after Init_IOPortMap: attachPeriphery(engine()).
 #include "core/PeripheryHooks.h"
