@@ -17,9 +17,11 @@ void PhaseEngine::Rechenphase() {
 
     phaseHeading(((m.Phasenzaehler % 3) + 3) % 3 + 1, "Bringphase Phase &", "Put Phase &");
     setLanguageText(*display_, Label::DMAStatusLabel0, m.Sprache, "DMA: Schreiben", "DMA: Write");
-    periphery_->IODMA_DMA_WriteRead();
-    periphery_->IODMA_I2C_WriteData();
-    periphery_->IODMA_IRQ_Detect();
+    if (peripheryAttached_) {
+        periphery_->IODMA_DMA_WriteRead();
+        periphery_->IODMA_I2C_WriteData();
+        periphery_->IODMA_IRQ_Detect();
+    }
 
     const int code = m.ALUCode & 0x7F;
     if (code == kAluIrqEnter || code == kAluIrqExit) {

@@ -2,6 +2,7 @@
 
 #include "core/AluTexts.h"
 #include "core/Clock.h"
+#include "core/DiagramTexts.h"
 #include "core/DisplayModel.h"
 #include "core/MachineState.h"
 #include "core/Mdr.h"
@@ -10,7 +11,6 @@
 #include "core/PeripheryHooks.h"
 #include "core/RandomSource.h"
 #include "core/WordFields.h"
-#include "core/DiagramTexts.h"
 #include "mainwindow/LineSimulation.h"
 
 #include <cstring>
@@ -25,8 +25,9 @@ static_assert(std::is_trivially_copyable_v<MikroCodeWort>);
 constexpr int kRamMask = 0x3FFF;
 constexpr int kRomMask = 0x3FF;
 
-// A word copy through the library's vectorised memcpy: the compiler's inline
-// form of a 585-byte struct copy (rep movs) costs several times as much.
+// A word copy through the library's vectorised memcpy: a size read at run
+// time keeps the compiler from inlining the 585-byte copy as "rep movs",
+// which costs more on the per-phase path.
 volatile std::size_t wordBytes = sizeof(MikroCodeWort);
 void copyWord(MikroCodeWort& to, const MikroCodeWort& from) { std::memcpy(&to, &from, wordBytes); }
 
@@ -35,7 +36,14 @@ int phaseAfter(int counter) { return ((counter % 3) + 3) % 3 + 1; }
 }  // namespace
 
 PhaseEngine::PhaseEngine(DisplayModel& display, PeripheryHooks& periphery, Clock& clock, RandomSource& random)
-    : display_(&display), periphery_(&periphery), clock_(&clock), random_(&random) {}
+    : display_(&display), periphery_(&periphery), clock_(&clock), random_(&random) {
+    setPeriphery(periphery);
+}
+
+void PhaseEngine::setPeriphery(PeripheryHooks& periphery) {
+    periphery_ = &periphery;
+    peripheryAttached_ = dynamic_cast<NullPeripheryHooks*>(&periphery) == nullptr;
+}
 
 void PhaseEngine::Einzelphase() {
     MachineState& m = machine();
@@ -92,7 +100,7 @@ void PhaseEngine::Holphase() {
 
     phaseHeading(phaseAfter(m.Phasenzaehler), "Rechenphase Phase &", "Calculate Phase &");
     setLanguageText(*display_, Label::DMAStatusLabel0, m.Sprache, "DMA: Warten", "DMA: Wait");
-    periphery_->IODMA_PortCheck();
+    if (peripheryAttached_) periphery_->IODMA_PortCheck();
 
     if (m.IOStatusWert == 1) {
         const int n = mdrByteCount(m);
@@ -136,8 +144,8 @@ void PhaseEngine::Bringphase() {
 
     phaseHeading(phaseAfter(m.Phasenzaehler), "Holphase Phase &", "Get Phase &");
     setLanguageText(*display_, Label::DMAStatusLabel0, m.Sprache, "DMA: Lesen", "DMA: Read");
-    periphery_->IODMA_I2C_ReadData();
-    periphery_->IODMA_IRQ_StoreEvent();
+    if (peripheryAttached_) periphery_->IODMA_I2C_ReadData();
+    if (peripheryAttached_) periphery_->IODMA_IRQ_StoreEvent();
 
     {
         // The word that ran; the periphery steps above do not change it.
@@ -172,10 +180,12 @@ void PhaseEngine::Bringphase() {
                 SetExtRAM((m.MARWert + i) & kRamMask, static_cast<int>((pattern >> (8 * (n - 1 - i))) & 0xFFu),
                           m.RAMROMTracking);
         }
-        for (int i = 0; i < 8 && !busAllZero(w.ZBus); ++i) {
-            if (w.ZBus[static_cast<std::size_t>(i)] != '1') continue;
-            m.AllzweckRegister[static_cast<std::size_t>(i)] = m.ZRegister;
-            display_->showValue(generalRegisterLabel(i));
+        if (!busAllZero(w.ZBus)) {
+            for (int i = 0; i < 8; ++i) {
+                if (w.ZBus[static_cast<std::size_t>(i)] != '1') continue;
+                m.AllzweckRegister[static_cast<std::size_t>(i)] = m.ZRegister;
+                display_->showValue(generalRegisterLabel(i));
+            }
         }
     }
 
@@ -207,7 +217,7 @@ void PhaseEngine::Bringphase() {
         showAluOperation();
         showNextAddressRule(*display_, m.Sprache, w, true);
     }
-    periphery_->PeripheryCycle();
+    if (peripheryAttached_) periphery_->PeripheryCycle();
 }
 
 void PhaseEngine::showCurrentWordFields() { showWordFields(*display_, machine().AktMikrocode); }

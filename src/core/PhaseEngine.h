@@ -34,7 +34,7 @@ public:
     PeripheryHooks& periphery() { return *periphery_; }
     Clock& clock() { return *clock_; }
     RandomSource& random() { return *random_; }
-    void setPeriphery(PeripheryHooks& periphery) { periphery_ = &periphery; }
+    void setPeriphery(PeripheryHooks& periphery);
 
 private:
     void phaseHeading(int nextPhase, const char* germanButton, const char* englishButton);
@@ -43,6 +43,7 @@ private:
 
     DisplayModel* display_;
     PeripheryHooks* periphery_;
+    bool peripheryAttached_;  // false for NullPeripheryHooks: its steps are not called
     Clock* clock_;
     RandomSource* random_;
 };

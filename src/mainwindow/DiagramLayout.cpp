@@ -90,7 +90,7 @@ void buildCpu(Builder& b) {
     }
 
     // ALU with its operand and result registers, and the flags below it.
-    const int alu = b.frame("ALU_Chip", {16, 190, 216, 116}, "32-Bit ALU");
+    const int alu = b.frame("ALU_Chip", {12, 190, 220, 116}, "32-Bit ALU");
     b.label(alu, "X_Register", {8, 18, 70, 18}, "x-Register");
     b.button(alu, "Button_X_Register", {80, 18, 20, 18});
     b.label(alu, "Y_Register", {108, 18, 76, 18}, "y-Register");
@@ -101,7 +101,7 @@ void buildCpu(Builder& b) {
     b.button(alu, "Button_Z_Register", {80, 90, 20, 18});
     b.label(alu, "CC_Register_ALU", {108, 90, 76, 18}, "Flags");
     b.button(alu, "Button_CC_Register_ALU", {188, 90, 20, 18});
-    const int flags = b.frame("Flags", {16, 318, 216, 40}, "Flags");
+    const int flags = b.frame("Flags", {12, 326, 220, 40}, "Flags");
     b.label(flags, "FlagsLabel(0)", {8, 18, 36, 16}, "ZPNO");
     b.label(flags, "CC_Register", {48, 18, 70, 16}, "Flags");
     b.button(flags, "Button_CC_Register", {122, 17, 20, 18});
@@ -112,11 +112,11 @@ void buildCpu(Builder& b) {
     b.line("Y_Busleitung", {8, kYBusY, 452, 3});
     b.line("Z_Busleitung(0)", {8, kZBusY, 230, 3});
     b.line("Z_Busleitung(1)", {238, kZBusY, 230, 3});
-    b.line("Z_Busleitung(2)", {468, kZBusY, 19, 3});
-    b.lineLabel(-1, "X_BusToALU", {16 + 8 + 34, kXBusY + 3, 3, 208 - kXBusY - 3});
-    b.lineLabel(-1, "Y_BusToALU", {16 + 108 + 36, kYBusY + 3, 3, 208 - kYBusY - 3});
-    b.line("Z_BusToZ_Register", {10, kZBusY + 3, 3, 280 + 9 - kZBusY - 3});
-    b.line("CC_RegisterToALU", {118, 306, 3, 12});
+    b.line("Z_Busleitung(2)", {468, kZBusY, 22, 3});
+    b.lineLabel(-1, "X_BusToALU", {84, kXBusY + 3, 3, 208 - kXBusY - 3});
+    b.lineLabel(-1, "Y_BusToALU", {160, kYBusY + 3, 3, 208 - kYBusY - 3});
+    b.line("Z_BusToZ_Register", {9, kZBusY + 3, 3, 280 + 9 - kZBusY - 3});
+    b.line("CC_RegisterToALU", {118, 306, 3, 20});
 
     // External RAM with MAR and MDR.
     const int ram = b.frame("RAM", {240, 190, 228, 80}, "Externes RAM");
@@ -128,7 +128,7 @@ void buildCpu(Builder& b) {
     b.label(ram, "IOStatus", {80, 60, 76, 16}, "I/O-Status");
     b.button(ram, "ExternerSpeicher", {166, 18, 54, 40}, "R&AM");
     b.line("MARToZ_Bus", {240 + 72, kZBusY + 3, 3, 208 - kZBusY - 3});
-    b.line("MDRToZ_Bus", {240 + 150, kZBusY + 3, 3, 238 - kZBusY - 3});
+    b.line("MDRToZ_Bus", {240 + 118, kZBusY + 3, 3, 230 - kZBusY - 3});
     // Y bus to MDR in four pieces, the one at the bus first.
     b.line("Y_BusToMDR(3)", {240 + 130, kYBusY + 3, 3, 10});
     b.line("Y_BusToMDR(2)", {240 + 130, kYBusY + 13, 3, 11});
@@ -136,69 +136,74 @@ void buildCpu(Builder& b) {
     b.line("Y_BusToMDR(0)", {240 + 130, kYBusY + 44, 3, 230 - kYBusY - 44});
     b.add("ExternalRAMImage", ControlKind::Image, -1, {262, 278, 184, 40}, "RAM");
 
-    // Microcode ROM.
-    const int rom = b.frame("MCROM", {478, 40, 146, 124}, "Mikrocode-Befehlsspeicher");
+    // Microcode ROM. The MCAR row leaves the frame on the right, so the editor
+    // button sits below the word box, clear of the address line.
+    const int rom = b.frame("MCROM", {478, 36, 146, 136}, "Mikrocode-Befehlsspeicher");
     b.button(rom, "Button_MCROM_MCAR", {6, 18, 22, 18});
     b.label(rom, "MCAR_Speicher", {30, 18, 66, 18}, "Adresse");
-    b.button(rom, "Mikrocodespeicher", {100, 16, 40, 22}, "R&OM");
     b.button(rom, "Button_MCDR", {6, 42, 22, 18});
-    b.add("MCDR_Speicher", ControlKind::TextBox, rom, {30, 42, 110, 50}, "MCDR-Inhalt");
-    b.label(rom, "ROMFormatLabel", {6, 96, 66, 14}, "49 Bit (fest)");
-    b.label(rom, "ROMModeLabel", {74, 96, 66, 14}, "Lesend (fest)");
+    // Four lines: the word's text wraps at its field gaps.
+    b.add("MCDR_Speicher", ControlKind::TextBox, rom, {30, 42, 112, 62}, "MCDR-Inhalt");
+    b.label(rom, "ROMFormatLabel", {6, 108, 86, 13}, "49 Bit (fest)");
+    b.label(rom, "ROMModeLabel", {6, 121, 86, 13}, "Lesend (fest)");
+    b.button(rom, "Mikrocodespeicher", {96, 108, 46, 24}, "R&OM");
 
     // Microcode buses: the data trunk on the far right, the address bus inside it.
     b.line("MCDR_BusToAktuellerMC", {468, 30, 172, 3});
-    b.line("MCDR_SpeicherTOMCBus", {624, 104, 16, 3});
+    b.line("MCDR_SpeicherTOMCBus", {620, 104, 20, 3});
     b.line("MCDR_Busleitung", {637, 30, 3, 77});
-    b.line("MCAR_SpeicherToBus", {478 + 96, 67, 55, 3});
+    b.line("MCAR_SpeicherToBus", {478 + 96, 62, 55, 3});
 
-    // Microcode address calculator.
-    const int calc = b.frame("MC_Rechner", {488, 216, 136, 410}, "Mikrocode-Adress-Rechner");
-    b.add("MCDR_Adressrechner", ControlKind::TextBox, calc, {4, 18, 126, 40}, "MCDR-Inhalt");
-    b.lineLabel(calc, "MCDR_AdressrechnerToMCN", {30, 58, 3, 8});
-    b.label(calc, "MCN", {4, 66, 94, 18}, "MCN-Adresse");
-    b.button(calc, "Button_MCN", {106, 66, 24, 18});
-    b.lineLabel(calc, "MCNtoMaske", {30, 84, 3, 8});
-    b.label(calc, "MCAR_Maske", {4, 92, 80, 18}, "Maske");
-    b.button(calc, "Button_Maske", {106, 92, 24, 18});
-    b.lineLabel(calc, "MaskeToMCALU", {30, 110, 3, 8});
-    b.label(calc, "MCAR_CC_Register", {4, 118, 80, 18}, "CC");
-    b.button(calc, "Button_CC", {106, 118, 24, 18});
-    b.lineLabel(calc, "MCAR_CC_RegistertoMCALU", {50, 136, 3, 34});
-    b.label(calc, "MCOP", {0, 144, 46, 18}, "MCOP");
-    b.button(calc, "Button_MCOP", {106, 144, 24, 18});
-    b.lineLabel(calc, "MCOPtoMCALU", {18, 162, 3, 8});
-    const int alu2 = b.add("MCARALU(2)", ControlKind::AluBox, calc, {4, 170, 126, 24});
-    b.label(alu2, "MaskenALULabel", {4, 4, 118, 16}, "(Maske AND CC)<>0");
-    b.lineLabel(calc, "FaktorToMCALU", {30, 194, 3, 8});
-    b.label(calc, "MCAR_Faktor", {4, 202, 80, 16}, "Faktor 1/0");
-    b.lineLabel(calc, "MCNToNextMCAR", {100, 84, 3, 86});
-    const int alu0 = b.add("MCARALU(0)", ControlKind::AluBox, calc, {4, 222, 126, 44});
-    b.label(alu0, "MC_Operation", {4, 4, 118, 16}, "MCAR:=MCAR+1+4xMCN");
-    b.label(alu0, "MCARALULabel(0)", {4, 24, 56, 14}, "MCAR");
-    b.label(alu0, "MCARALULabel(1)", {64, 24, 58, 14}, "MCN");
-    const int alu1 = b.add("MCARALU(1)", ControlKind::AluBox, calc, {4, 272, 126, 24});
-    b.label(alu1, "MCARALULabel(2)", {4, 4, 56, 16}, "+1");
-    b.label(alu1, "MCARALULabel(3)", {64, 4, 58, 16}, "4x");
-    b.button(calc, "Button_MCAR_MCAR", {4, 304, 22, 18});
-    b.label(calc, "MCAR_Adressrechner", {30, 304, 80, 18}, "Adresse");
-    b.lineLabel(calc, "MCARToNextMCAR", {70, 322, 3, 10});
-    b.button(calc, "Button_MCAR_Next", {4, 332, 22, 18});
-    b.label(calc, "NextMCAR_Adressrechner", {30, 332, 100, 18}, "nächster MCAR-Inh.");
-    b.label(calc, "MnemonikLabel", {4, 356, 126, 16}, "Mnemonik");
-    b.button(calc, "Button_Maschinenbefehle", {4, 376, 126, 22}, "Maschinenbefehle");
+    // Microcode address calculator: the word, MCN, mask, CC and MCOP down the
+    // left, their lines into the condition unit, MCN past it into the address unit.
+    constexpr int kCalcY = 206;
+    const int calc = b.frame("MC_Rechner", {488, kCalcY, 136, 428}, "Mikrocode-Adress-Rechner");
+    b.add("MCDR_Adressrechner", ControlKind::TextBox, calc, {4, 16, 126, 62}, "MCDR-Inhalt");
+    b.lineLabel(calc, "MCDR_AdressrechnerToMCN", {30, 78, 3, 8});
+    b.label(calc, "MCN", {4, 86, 100, 18}, "MCN-Adresse");
+    b.button(calc, "Button_MCN", {106, 86, 24, 18});
+    b.lineLabel(calc, "MCNtoMaske", {30, 104, 3, 8});
+    b.label(calc, "MCAR_Maske", {4, 112, 80, 18}, "Maske");
+    b.button(calc, "Button_Maske", {106, 112, 24, 18});
+    b.lineLabel(calc, "MaskeToMCALU", {76, 130, 3, 60});
+    b.label(calc, "MCAR_CC_Register", {4, 138, 64, 18}, "CC");
+    b.button(calc, "Button_CC", {106, 138, 24, 18});
+    b.lineLabel(calc, "MCAR_CC_RegistertoMCALU", {60, 156, 3, 34});
+    b.label(calc, "MCOP", {2, 164, 52, 18}, "MCOP");
+    b.button(calc, "Button_MCOP", {106, 164, 24, 18});
+    b.lineLabel(calc, "MCOPtoMCALU", {18, 182, 3, 8});
+    const int alu2 = b.add("MCARALU(2)", ControlKind::AluBox, calc, {4, 190, 94, 24});
+    b.label(alu2, "MaskenALULabel", {4, 5, 86, 15}, "(Maske AND CC)<>0");
+    b.lineLabel(calc, "FaktorToMCALU", {30, 214, 3, 8});
+    b.label(calc, "MCAR_Faktor", {4, 222, 80, 16}, "Faktor 1/0");
+    b.lineLabel(calc, "MCNToNextMCAR", {100, 104, 3, 138});
+    const int alu0 = b.add("MCARALU(0)", ControlKind::AluBox, calc, {4, 242, 126, 44});
+    b.label(alu0, "MC_Operation", {4, 5, 118, 16}, "MCAR:=MCAR+1+4xMCN");
+    b.label(alu0, "MCARALULabel(0)", {10, 24, 50, 14}, "MCAR");
+    b.label(alu0, "MCARALULabel(1)", {64, 24, 52, 14}, "MCN");
+    const int alu1 = b.add("MCARALU(1)", ControlKind::AluBox, calc, {4, 292, 126, 24});
+    b.label(alu1, "MCARALULabel(2)", {10, 5, 50, 15}, "+1");
+    b.label(alu1, "MCARALULabel(3)", {64, 5, 52, 15}, "4x");
+    b.button(calc, "Button_MCAR_MCAR", {4, 324, 22, 18});
+    b.label(calc, "MCAR_Adressrechner", {30, 324, 80, 18}, "Adresse");
+    b.lineLabel(calc, "MCARToNextMCAR", {70, 342, 3, 10});
+    b.button(calc, "Button_MCAR_Next", {4, 352, 22, 18});
+    b.label(calc, "NextMCAR_Adressrechner", {30, 352, 100, 18}, "n\xC3\xA4" "chster MCAR-Inh.");
+    b.label(calc, "MnemonikLabel", {4, 376, 126, 16}, "Mnemonik");
+    b.button(calc, "Button_Maschinenbefehle", {4, 396, 126, 22}, "Maschinenbefehle");
 
-    b.line("MCDR_AdressrechnerToMCBus", {624, 216 + 30, 16, 3});
-    b.line("MCAR_AdressrechnerToBus", {478 + 120, 216 + 312, 32, 3});
-    b.line("NextMCAR_AdressrechnerToBus", {478 + 140, 216 + 340, 12, 3});
-    b.line("MCAdressdatenbus", {629, 67, 3, 216 + 343 - 67});
-    b.line("MCOP_AdressrechnerToZ_Bus", {484, kZBusY + 3, 3, 216 + 153 - kZBusY - 3});
-    b.line("CC_RegisterToMCAR(0)", {232, 216 + 126, 130, 3});
-    b.line("CC_RegisterToMCAR(1)", {362, 216 + 126, 116, 3});
-    b.line("CC_RegisterToMCAR(2)", {478, 216 + 126, 14, 3});
+    b.line("MCDR_AdressrechnerToMCBus", {618, 246, 22, 3});
+    b.line("MCAR_AdressrechnerToBus", {598, kCalcY + 333, 32, 3});
+    b.line("NextMCAR_AdressrechnerToBus", {618, kCalcY + 361, 12, 3});
+    b.line("MCAdressdatenbus", {629, 62, 3, kCalcY + 364 - 62});
+    b.line("MCOP_AdressrechnerToZ_Bus", {487, kZBusY + 3, 3, kCalcY + 173 - kZBusY - 3});
+    // From the flags' CC row to the calculator's CC label.
+    b.line("CC_RegisterToMCAR(0)", {232, kCalcY + 145, 130, 3});
+    b.line("CC_RegisterToMCAR(1)", {362, kCalcY + 145, 116, 3});
+    b.line("CC_RegisterToMCAR(2)", {478, kCalcY + 145, 14, 3});
 
     // Clock, power and remark box along the bottom.
-    const int clock = b.frame("Taktgeberquarz", {4, 364, 150, 238}, "Taktgeber");
+    const int clock = b.frame("Taktgeberquarz", {4, 374, 150, 238}, "Taktgeber");
     b.button(clock, "Einzelphasetaste", {8, 18, 134, 26}, "Holphase Phase &1");
     b.button(clock, "Dreiphasentakt", {8, 48, 134, 26}, "3-&Phasen");
     b.button(clock, "LoadIncExecZyklus", {8, 78, 134, 26}, "&LIE-Zyklus");
@@ -208,17 +213,17 @@ void buildCpu(Builder& b) {
     b.label(clock, "MCRateLabel", {8, 190, 134, 16}, " @ 0.0 MCs/s");
     b.label(clock, "CodeRateLabel", {8, 208, 134, 16}, " @ 0.0 Codes/s");
 
-    const int power = b.frame("Power", {160, 364, 150, 128}, "Power");
+    const int power = b.frame("Power", {160, 374, 150, 128}, "Power");
     b.button(power, "Grundzustand", {8, 18, 64, 28}, "&Reset");
     b.button(power, "Offschalter", {78, 18, 64, 28}, "O&FF");
     b.label(power, "Step_Delay_\xC3\x9C" "berschrift", {8, 54, 134, 16}, "Step-Delay");
     b.add("Speedbar", ControlKind::ScrollBar, power, {8, 72, 134, 18});
     b.label(power, "Speeddisplay", {8, 94, 134, 16}, " 0");
-    b.add("TaktgeberImage", ControlKind::Image, -1, {160, 498, 150, 48}, "CLK");
-    b.add("CPUImage", ControlKind::Image, -1, {160, 552, 150, 50}, "CPU");
+    b.add("TaktgeberImage", ControlKind::Image, -1, {160, 508, 150, 48}, "CLK");
+    b.add("CPUImage", ControlKind::Image, -1, {160, 562, 150, 50}, "CPU");
 
-    b.label(-1, "Beschreibungsfeld\xC3\xBC" "berschrift", {316, 364, 152, 16}, "Mikrocode  000H:");
-    b.add("Beschreibung", ControlKind::TextBox, -1, {316, 382, 152, 220}, "Beschreibungsfenster");
+    b.label(-1, "Beschreibungsfeld\xC3\xBC" "berschrift", {316, 374, 152, 16}, "Mikrocode  000H:");
+    b.add("Beschreibung", ControlKind::TextBox, -1, {316, 392, 152, 220}, "Beschreibungsfenster");
 }
 
 void buildPeriphery(Builder& b) {
@@ -234,8 +239,8 @@ void buildPeriphery(Builder& b) {
     b.label(i2c, "I2CStatusLabel(0)", {4, 36, 66, 14}, "I2C:  ---");
     b.add("PeripheryICImage(0)", ControlKind::Image, -1, {690, 18, 18, 14}, "IC");
 
-    b.line("DMASchreibBus(0)", {468, 202, kDmaWriteTrunkX + 3 - 468, 3});
-    b.line("DMALeseBus(0)", {468, 208, kDmaReadTrunkX + 3 - 468, 3});
+    b.line("DMASchreibBus(0)", {468, 195, kDmaWriteTrunkX + 3 - 468, 3});
+    b.line("DMALeseBus(0)", {468, 200, kDmaReadTrunkX + 3 - 468, 3});
     b.line("IRQBus(6)", {kIrqTrunkX, 66, 750 - kIrqTrunkX, 3});
     b.line("I2CBus(0)", {kI2CTrunkX, 74, 826 - kI2CTrunkX, 3});
     b.line("DMASchreibBus(10)", {kDmaWriteTrunkX, 58, 3, 22});
@@ -256,13 +261,14 @@ void buildPeriphery(Builder& b) {
         const int w = n == 6 ? kChipW - 64 : kChipW;
         const int f = b.frame(arrayName("ICFrame", n), {kChipX, c.y, w, c.h}, c.title);
         b.button(f, arrayName("ControllerConfigButton", 3 + n), {w - 38, 2, 34, 16}, "Cfg");
-        b.add(arrayName("DMAStatusLabel", n + 1), ControlKind::Label, f, {4, c.h - 16, 40, 12}, "DMA", false);
-        b.add(arrayName("I2CStatusLabel", n + 1), ControlKind::Label, f, {46, c.h - 16, 40, 12}, "I2C", false);
+        b.add(arrayName("DMAStatusLabel", n + 1), ControlKind::Label, f, {4, c.h - 16, 34, 12}, "DMA", false);
+        b.add(arrayName("I2CStatusLabel", n + 1), ControlKind::Label, f, {40, c.h - 16, 34, 12}, "I2C", false);
         if (n >= 2) {
-            b.add(arrayName("IRQStatusLabel", n - 1), ControlKind::Label, f, {88, c.h - 16, 48, 12},
+            b.add(arrayName("IRQStatusLabel", n - 1), ControlKind::Label, f, {76, c.h - 16, 38, 12},
                   "IRQ #" + std::to_string(n - 2), false);
         }
-        b.add(arrayName("PeripheryICImage", n + 1), ControlKind::Image, -1, {kChipX - 6, c.y + 2, 8, 10}, "IC");
+        // The chip's pin sits at its top corner, above the lines that join it.
+        b.add(arrayName("PeripheryICImage", n + 1), ControlKind::Image, -1, {kChipX - 6, c.y + 1, 8, 8}, "IC");
         // Each chip's lines meet the trunks level with the chip's middle.
         const int ly = c.y + c.h / 2;
         b.line(arrayName("I2CBus", n + 1), {kI2CTrunkX + 3, ly - 8, kChipX - kI2CTrunkX - 3, 3});

@@ -14,8 +14,9 @@ void reloadKeepingMark(MachineState& m, ModeHost& host) {
 }  // namespace
 
 bool enterExplorationMode(MachineState& m, ModeMenuState& menu, ModeHost& host) {
-    if (host.savePrompt() != 1) return false;
+    // A run ends before anything is asked, so no tact runs behind the question.
     host.stopAllRuns();
+    if (host.savePrompt() != 1) return false;
     m.ErkundungsmodusAktiv = 1;
     menu.erkundungsmodus = false;
     menu.mikrocodesimulation = true;

@@ -1,18 +1,22 @@
 #include "core/DisplayModel.h"
 #include "core/MachineState.h"
 #include "core/NumberText.h"
+#include "mainwindow/gui/DiagramWidgets.h"
 #include "mainwindow/gui/MainWindow.h"
 #include "mainwindow/gui/MainWindowServices.h"
 #include "mainwindow/gui/WindowRegistry.h"
 #include "workfiles/WorkFileUi.h"
+#include "captions/gui/ToolTipApplier.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -182,6 +186,25 @@ TEST_F(MainWindowTest, ClosingDuringAFreeRunEndsTheRunFirst) {
     EXPECT_GT(machine().MikrocodeZaehler, 0);
 }
 
+TEST_F(MainWindowTest, ARefusedCloseStillEndsTheRunningFreeRun) {
+    auto w = makeWindow();
+    w->show();
+    w->clickMicrocodeSimulation();
+    click(*w, "Grundzustand");
+    services.yesNoAnswers = {false};
+    double countAtClose = -1;
+    QTimer::singleShot(30, w.get(), [&] {
+        EXPECT_FALSE(w->close());
+        countAtClose = static_cast<double>(machine().MikrocodeZaehler);
+    });
+    // Ends a run that the close left going, so the test cannot hang.
+    QTimer::singleShot(600, w.get(), [&] { if (machine().FreeRunAktiv != 0) click(*w, "FreeRun"); });
+    click(*w, "FreeRun");
+    EXPECT_EQ(machine().FreeRunAktiv, 0);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(static_cast<double>(machine().MikrocodeZaehler), countAtClose) << "tacts ran after the close request";
+}
+
 TEST_F(MainWindowTest, LanguageSwitchRecaptionsAndClosesSecondaryWindows) {
     registerTestWindow("PortICForm", WindowRegistry::CloseAction::Unload);
     registerTestWindow("ExternesRAM");
@@ -236,6 +259,47 @@ TEST_F(MainWindowTest, MicrocodeSimulationEntryReloadsOpenEditors) {
     EXPECT_FALSE(w->action("Mikrocodesimulation")->isEnabled());
 }
 
+TEST_F(MainWindowTest, ModeEntriesEndInTheBaseViewWithEveryLineActive) {
+    auto w = makeWindow();
+    auto colour = [&](const char* line) { return qobject_cast<DiagramLine*>(w->control(line))->colour() & 0xFFFFFFu; };
+    w->clickMicrocodeSimulation();
+    w->clickLevel(LevelItem::Komplette_CPU);
+    click(*w, "Grundzustand");
+    EXPECT_FALSE(w->control("FreeRun")->isHidden());
+    EXPECT_TRUE(w->control("FreeRun")->isEnabled());
+    EXPECT_TRUE(w->action("Datei_Sichern")->isEnabled());
+    EXPECT_EQ(colour("MCAR_AdressrechnerToBus"), 0xFF0000u);  // lit before phase 1
+    EXPECT_EQ(colour("MCARToNextMCAR"), 0x323232u);           // idle before phase 1
+
+    w->clickExplorationMode();
+    EXPECT_FALSE(w->control("Einzelphasetaste")->isHidden());
+    EXPECT_FALSE(w->control("Einzelphasetaste")->isEnabled());
+    for (const char* run : {"Dreiphasentakt", "LoadIncExecZyklus", "Break_Point", "FreeRun"}) {
+        EXPECT_TRUE(w->control(run)->isHidden()) << run;
+    }
+    EXPECT_FALSE(w->action("Datei_Sichern")->isEnabled());
+    EXPECT_TRUE(w->control("Register")->isHidden());
+    EXPECT_EQ(colour("MCARToNextMCAR"), 0xFF0000u);
+    EXPECT_EQ(colour("Y_BusToMDR(3)"), 0x00FFFFu);
+}
+
+TEST_F(MainWindowTest, LineSimulationOffShowsEveryLineActiveUntilTheNextStep) {
+    auto w = makeWindow();
+    auto colour = [&](const char* line) { return qobject_cast<DiagramLine*>(w->control(line))->colour() & 0xFFFFFFu; };
+    click(*w, "Grundzustand");
+    ASSERT_EQ(colour("MCARToNextMCAR"), 0x323232u);
+    w->action("LeitungssimulationMenue")->trigger();
+    EXPECT_EQ(machine().Leitungssimulation, 0);
+    EXPECT_EQ(colour("MCARToNextMCAR"), 0xFF0000u);
+    w->action("LeitungssimulationMenue")->trigger();
+    EXPECT_TRUE(w->action("LeitungssimulationMenue")->isChecked());
+    EXPECT_EQ(machine().Leitungssimulation, 1);
+    EXPECT_EQ(colour("MCARToNextMCAR"), 0xFF0000u);  // no colouring until the next phase
+    click(*w, "Einzelphasetaste");                    // phase 1; phase 2 comes next
+    EXPECT_EQ(colour("MCARToNextMCAR"), 0xFF0000u);
+    EXPECT_EQ(colour("MCAR_AdressrechnerToBus"), 0x323232u);
+}
+
 TEST_F(MainWindowTest, MinimisingHidesOnlyLoadedWindows) {
     registerTestWindow("ExternesRAM");
     registerTestWindow("SensorICForm", WindowRegistry::CloseAction::Unload);
@@ -276,6 +340,10 @@ TEST_F(MainWindowTest, PlaceholderCaptionsKeepTheValues) {
     click(*w, "Grundzustand");
     const std::string mdr = machine().MDRText;
     const double r3 = machine().AllzweckRegister[3];
+    const QString r3Shown = text(*w, "Allzweckregister(3)");
+    services.yesNoAnswers = {false};
+    w->clickRegisterLabels();
+    EXPECT_EQ(text(*w, "Allzweckregister(3)"), r3Shown);  // No changes nothing
     services.yesNoAnswers = {true};
     w->clickRegisterLabels();
     EXPECT_EQ(text(*w, "MDR"), "MDR-Inhalt");
@@ -286,6 +354,21 @@ TEST_F(MainWindowTest, PlaceholderCaptionsKeepTheValues) {
     click(*w, "Grundzustand");
     EXPECT_EQ(text(*w, "MDR"), QString::fromStdString(machine().MDRText));
     EXPECT_NE(text(*w, "Allzweckregister(3)"), "LOOP-Index I");
+}
+
+TEST_F(MainWindowTest, TheWordTextReachesTheCalculatorAfterPlaceholders) {
+    auto w = makeWindow();
+    w->clickLevel(LevelItem::Komplette_CPU);
+    click(*w, "Grundzustand");
+    auto boxText = [&](const char* name) { return qobject_cast<QPlainTextEdit*>(w->control(name))->toPlainText(); };
+    const QString word = boxText("MCDR_Speicher");
+    ASSERT_FALSE(word.isEmpty());
+    services.yesNoAnswers = {true};
+    w->clickRegisterLabels();
+    EXPECT_EQ(boxText("MCDR_Adressrechner"), "MCDR-Inhalt");
+    click(*w, "Einzelphasetaste");
+    click(*w, "Einzelphasetaste");  // the calculate phase passes the word on
+    EXPECT_EQ(boxText("MCDR_Adressrechner"), word);
 }
 
 TEST_F(MainWindowTest, InternalActivityOffShowsPlaceholdersInTheCurrentLanguage) {
@@ -329,6 +412,11 @@ TEST_F(MainWindowTest, ConfigurationButtonsOpenTheirDialogs) {
 
 TEST_F(MainWindowTest, HelpEntriesOpenTheStartPageAndTheExamples) {
     auto w = makeWindow();
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    QTest::keyClick(w->control("Grundzustand"), Qt::Key_F1);
+    EXPECT_EQ(services.helpTopics, std::vector<std::string>{""});
+    services.helpTopics.clear();
     w->action("Index")->trigger();
     w->action("Menue_Examples")->trigger();
     EXPECT_EQ(services.helpTopics, (std::vector<std::string>{"", "einleitung.htm"}));
@@ -373,6 +461,23 @@ TEST_F(MainWindowTest, OpenOfAMissingPairKeepsTheWorkAndTheMode) {
     EXPECT_EQ(machine().ErkundungsmodusAktiv, 1);
     EXPECT_EQ(machine().DateiName, "Quimbrel");
     EXPECT_FALSE(w->action("R0_7")->isChecked());
+}
+
+}  // namespace
+}  // namespace tw
+
+namespace tw {
+namespace {
+
+// Every control the tool-tip table names exists in the window, in both languages.
+TEST_F(MainWindowTest, EveryToolTipOfTheTableFindsItsControl) {
+    auto w = makeWindow();
+    for (int sprache : {0, 1}) {
+        machine().Sprache = sprache;
+        const QStringList missing = ToolTipControlsMissingUnder(*w, sprache);
+        EXPECT_TRUE(missing.isEmpty()) << "language " << sprache << ": " << missing.join(", ").toStdString();
+        EXPECT_GT(LoadMainWindowToolTips(*w), 100);
+    }
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ TEST_F(SimulationModes, ExplorationEntryRunsItsStepsInOrder) {
     menu.setPrintAndImport(true);
     menu.dateiSichern = menu.dateiSichernAls = true;
     ASSERT_TRUE(enterExplorationMode(m, menu, host));
-    const std::vector<std::string> want = {"prompt", "stop", "caption:Quimbrel", "closeEditors", "placeholders",
+    const std::vector<std::string> want = {"stop", "prompt", "caption:Quimbrel", "closeEditors", "placeholders",
                                            "baseView", "blank", "reloadEditors", "closeDialogs", "show"};
     EXPECT_EQ(host.calls, want);
     EXPECT_EQ(m.ErkundungsmodusAktiv, 1);
@@ -63,7 +63,8 @@ TEST_F(SimulationModes, CancelInTheSavePromptChangesNothing) {
     host.promptAnswer = 0;
     const ModeMenuState before = menu;
     EXPECT_FALSE(enterExplorationMode(m, menu, host));
-    EXPECT_EQ(host.calls, std::vector<std::string>{"prompt"});
+    // The run is stopped before the question, whatever the answer.
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"stop", "prompt"}));
     EXPECT_EQ(m.ErkundungsmodusAktiv, 0);
     EXPECT_EQ(m.DateiName, "/w/work");
     EXPECT_EQ(m.DatenGeaendert, 1);

@@ -68,6 +68,10 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Frameless
         adresse_[i]->setCursor(Qt::PointingHandCursor);
     }
     auto* buildLine = makeTwipsLabel(this, QStringLiteral("ErstelltLabel"), 360, 5910, 6720, 210, 8.25, false, Qt::AlignLeft);
+    // Light on the backdrop's dark foot, as on the start screen.
+    QPalette light = buildLine->palette();
+    light.setColor(QPalette::WindowText, Qt::white);
+    buildLine->setPalette(light);
 
     auto* ok = new QPushButton(this);
     ok->setObjectName(QStringLiteral("OKButton"));

@@ -1,0 +1,367 @@
+// Building the window: the diagram's widgets from the diagram table, the menu bar, the connections.
+#include "mainwindow/gui/MainWindow.h"
+#include "mainwindow/gui/MainWindowShared.h"
+
+#include "captions/MainWindowCaptions.h"
+#include "core/MachineState.h"
+#include "mainwindow/DiagramLayout.h"
+#include "mainwindow/LineSimulation.h"
+#include "mainwindow/gui/DiagramWidgets.h"
+#include "mainwindow/gui/MainWindowServices.h"
+#include "workfiles/WorkSaving.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QTextDocument>
+#include <QTimer>
+
+namespace tw {
+
+using namespace mainwindow_detail;
+
+namespace {
+// The diagram's background, 00C000H written blue-green-red.
+const QColor kBackground = rgbColour(fromSpecColour(0x00C000));
+
+bool isRegisterBox(const std::string& name) {
+    static const char* const kRegisters[] = {"X_Register", "Y_Register", "Z_Register", "CC_Register_ALU", "CC_Register",
+                                             "MAR", "MDR", "MCAR_Speicher", "MCN", "MCAR_Maske", "MCAR_CC_Register",
+                                             "MCOP", "MCAR_Faktor", "MCAR_Adressrechner", "NextMCAR_Adressrechner"};
+    for (const char* r : kRegisters) {
+        if (name == r) return true;
+    }
+    return false;
+}
+}  // namespace
+
+void MainWindow::buildDiagram() {
+    auto* central = new QWidget(this);
+    central->setObjectName("Diagram");
+    central->setAutoFillBackground(true);
+    QPalette pal = central->palette();
+    pal.setColor(QPalette::Window, kBackground);
+    central->setPalette(pal);
+    setCentralWidget(central);
+
+    QFont small = font();
+    small.setPointSizeF(7.5);
+    small.setBold(false);  // set, not inherited: the frames' titles are bold
+    central->setFont(small);
+    QFont mono("Monospace");
+    mono.setStyleHint(QFont::TypeWriter);
+    mono.setPointSizeF(7.5);
+    mono.setBold(false);
+
+    const auto& controls = diagramControls();
+    widgets_.assign(controls.size(), nullptr);
+    const QColor panel(232, 236, 226);
+    QFont frameTitle = small;
+    frameTitle.setPointSizeF(7.0);
+    frameTitle.setBold(true);
+    frameTitle.setStretch(QFont::SemiCondensed);
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const ControlSpec& c = controls[i];
+        QWidget* parentWidget = c.parent < 0 ? central : widgets_[static_cast<std::size_t>(c.parent)];
+        QWidget* w = nullptr;
+        const QString text = qs(c.text);
+        switch (c.kind) {
+        case ControlKind::Frame: {
+            auto* g = new QGroupBox(text, parentWidget);
+            g->setFont(frameTitle);
+            g->setAutoFillBackground(true);
+            QPalette p = g->palette();
+            p.setColor(QPalette::Window, panel);
+            g->setPalette(p);
+            w = g;
+            break;
+        }
+        case ControlKind::Label: {
+            auto* l = new QLabel(text, parentWidget);
+            l->setTextFormat(Qt::PlainText);
+            if (c.name.rfind("Allzweckregister", 0) == 0) {
+                l->setWordWrap(true);
+                l->setAlignment(Qt::AlignCenter);
+                l->setAutoFillBackground(true);
+                QPalette p = l->palette();
+                p.setColor(QPalette::Window, Qt::white);
+                l->setPalette(p);
+                QFont f = small;
+                f.setPointSizeF(7.0);
+                l->setFont(f);
+            } else if (isRegisterBox(c.name)) {
+                // Registers are drawn as boxes, so the lines that end on them visibly meet them.
+                l->setFrameShape(QFrame::Box);
+                l->setAutoFillBackground(true);
+                QPalette p = l->palette();
+                p.setColor(QPalette::Window, Qt::white);
+                p.setColor(QPalette::WindowText, QColor(30, 30, 30));
+                l->setPalette(p);
+                l->setIndent(3);
+            } else if (c.parent >= 0 && controls[static_cast<std::size_t>(c.parent)].kind == ControlKind::AluBox) {
+                // Texts inside a unit's outline stay clear of its slanted sides.
+                l->setAlignment(Qt::AlignCenter);
+            } else if (c.name.rfind("SpecChar", 0) == 0) {
+                l->setAlignment(Qt::AlignCenter);
+                QPalette p = l->palette();
+                p.setColor(QPalette::WindowText, rgbColour(kSpecCharOffColour));
+                l->setPalette(p);
+            }
+            w = l;
+            break;
+        }
+        case ControlKind::LineLabel:
+        case ControlKind::Line:
+            w = new DiagramLine(parentWidget);
+            break;
+        case ControlKind::Button: {
+            auto* b = new QPushButton(text, parentWidget);
+            b->setAutoDefault(false);
+            b->setFocusPolicy(Qt::TabFocus);
+            w = b;
+            break;
+        }
+        case ControlKind::TextBox: {
+            auto* t = new QPlainTextEdit(text, parentWidget);
+            t->setReadOnly(true);
+            t->document()->setDocumentMargin(2);  // a word's text fits four lines of its box
+            t->setFont(mono);
+            t->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+            t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            w = t;
+            break;
+        }
+        case ControlKind::Image:
+            w = new DiagramImage(text, parentWidget);
+            break;
+        case ControlKind::ScrollBar: {
+            auto* s = new QScrollBar(Qt::Horizontal, parentWidget);
+            s->setRange(0, 31);
+            s->setSingleStep(1);
+            s->setPageStep(4);
+            speedbar_ = s;
+            w = s;
+            break;
+        }
+        case ControlKind::Check:
+            w = new QCheckBox(parentWidget);
+            break;
+        case ControlKind::Display:
+            w = new ChipDisplay(text, parentWidget);
+            break;
+        case ControlKind::AluBox:
+            w = new UnitBox(parentWidget);
+            break;
+        }
+        if (c.kind != ControlKind::Frame && c.name.rfind("Allzweckregister", 0) != 0) w->setFont(c.kind == ControlKind::TextBox ? mono : small);
+        if (c.name == "MaskenALULabel") {
+            QFont f = small;
+            f.setPointSizeF(6.5);
+            w->setFont(f);
+        }
+        w->setObjectName(qs(c.name));
+        w->setGeometry(c.rect.x, c.rect.y, c.rect.w, c.rect.h);
+        if (!c.visibleAtDesign) w->hide();
+        widgets_[i] = w;
+    }
+    // A word's text fits its box whole: no scroll bar takes the width it wraps in.
+    for (const char* name : {"MCDR_Speicher", "MCDR_Adressrechner"}) {
+        if (auto* t = qobject_cast<QPlainTextEdit*>(control(name))) t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+    // The key pad's keys are small; their look is set once here.
+    if (QWidget* pad = control("KeyPadFrame")) {
+        pad->setStyleSheet("QCheckBox::indicator { width: 8px; height: 8px; } QCheckBox { spacing: 0px; }");
+    }
+    // Lines and line labels lie over the frames they cross.
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (controls[i].kind == ControlKind::Line || controls[i].kind == ControlKind::LineLabel) widgets_[i]->raise();
+    }
+    shownVisible_.assign(controls.size(), 2);  // neither shown nor hidden yet
+    shownHeight_.resize(controls.size());
+    for (std::size_t i = 0; i < controls.size(); ++i) shownHeight_[i] = controls[i].rect.h;
+
+    for (int i = 0; i < kLabelCount; ++i) labelWidgets_[static_cast<std::size_t>(i)] = control(labelControlName(static_cast<Label>(i)));
+    lineWidgets_.assign(kLineCount, nullptr);
+    for (std::size_t i = 0; i < kLineCount; ++i) {
+        const LineControl lc = lineControl(static_cast<Line>(i));
+        const std::string name = lc.index < 0 ? std::string(lc.name) : arrayName(lc.name, lc.index);
+        lineWidgets_[i] = qobject_cast<DiagramLine*>(control(qs(name)));
+    }
+    for (int i = 0; i < 10; ++i) i2cLines_[static_cast<std::size_t>(i)] = qobject_cast<DiagramLine*>(control(QString("I2CBus(%1)").arg(i)));
+    for (int i = 0; i < 8; ++i) irqLines_[static_cast<std::size_t>(i)] = qobject_cast<DiagramLine*>(control(QString("IRQBus(%1)").arg(i)));
+    for (int i = 0; i < 11; ++i) {
+        dmaWriteLines_[static_cast<std::size_t>(i)] = qobject_cast<DiagramLine*>(control(QString("DMASchreibBus(%1)").arg(i)));
+        dmaReadLines_[static_cast<std::size_t>(i)] = qobject_cast<DiagramLine*>(control(QString("DMALeseBus(%1)").arg(i)));
+    }
+}
+
+QAction* MainWindow::addAction(QMenu* menu, const char* name) {
+    auto* a = menu->addAction(qs(menuDesignCaption(name)));
+    a->setObjectName(qs(name));
+    actions_[qs(name)] = a;
+    return a;
+}
+
+QMenu* MainWindow::addMenu(QMenu* parent, const char* name) {
+    QMenu* m = parent != nullptr ? parent->addMenu(qs(menuDesignCaption(name))) : menuBar()->addMenu(qs(menuDesignCaption(name)));
+    m->setObjectName(qs(name));
+    m->menuAction()->setObjectName(qs(name));
+    actions_[qs(name)] = m->menuAction();
+    return m;
+}
+
+void MainWindow::buildMenus() {
+    QMenu* file = addMenu(nullptr, "Menue_Datei");
+    addAction(file, "Datei_Neu");
+    addAction(file, "Datei_\xC3\x96" "ffnen");
+    addAction(file, "Datei_Sichern")->setShortcut(QKeySequence(Qt::Key_F2));
+    addAction(file, "Datei_Sichern_als");
+    file->addSeparator();
+    addAction(file, "ImportROMMenu");
+    addAction(file, "ImportRAMMenu");
+    file->addSeparator();
+    addAction(file, "Druck_MikrocodeROM");
+    addAction(file, "Druck_RAM");
+    addAction(file, "Druckereinstellung");
+    file->addSeparator();
+    addAction(file, "Beenden");
+
+    QMenu* editors = addMenu(nullptr, "Editor_Menu");
+    addAction(editors, "ROM_Editor_Menu");
+    addAction(editors, "RAM_Editor_Menu");
+    addAction(editors, "Maschinenbefehl_Menu");
+
+    QMenu* options = addMenu(nullptr, "Optionen");
+    QMenu* mode = addMenu(options, "Simulationsmodus");
+    addAction(mode, "Erkundungsmodus");
+    addAction(mode, "Mikrocodesimulation");
+    QMenu* level = addMenu(options, "Simulationsstufe");
+    for (int i = 0; i < kLevelItemCount; ++i) {
+        const auto item = static_cast<LevelItem>(i);
+        if (item == LevelItem::Komplette_CPU || item == LevelItem::IC_Menue0 || item == LevelItem::Komplette_CPU_Peripherie) {
+            level->addSeparator();
+        }
+        QAction* a = addAction(level, levelItemName(item));
+        a->setCheckable(true);
+        connect(a, &QAction::triggered, this, [this, item] { clickLevel(item); });
+    }
+    QMenu* visibility = addMenu(options, "Sichtbarkeit");
+    for (const char* name : {"LeitungssimulationMenue", "InternalActiveMenue", "RAMROMTrackingMenue"}) {
+        QAction* a = addAction(visibility, name);
+        a->setCheckable(true);
+        a->setChecked(true);
+        connect(a, &QAction::triggered, this, [this, name] { clickOption(name); });
+    }
+    addAction(options, "Registerbezeichnung");
+    QMenu* language = addMenu(options, "Sprache_Menu");
+    addAction(language, "Sprache_Deutsch");
+    addAction(language, "Sprache_Englisch");
+
+    QMenu* help = addMenu(nullptr, "Hilfefenster");
+    addAction(help, "PerfIndexMenu");
+    addAction(help, "Index");
+    addAction(help, "Menue_Examples");
+    addAction(help, "Infosueber");
+}
+
+void MainWindow::connectControls() {
+    auto onAction = [this](const char* name, auto handler) {
+        if (QAction* a = action(qs(name))) connect(a, &QAction::triggered, this, handler);
+    };
+    auto onButton = [this](const QString& name, auto handler) {
+        if (auto* b = qobject_cast<QPushButton*>(control(name))) connect(b, &QPushButton::clicked, this, handler);
+    };
+    auto thenRender = [this](auto f) {
+        return [this, f] {
+            f();
+            render();
+        };
+    };
+
+    onAction("Beenden", [this] { close(); });
+    onButton("Offschalter", [this] { close(); });
+    onAction("Sprache_Deutsch", [this] { clickLanguage(0); });
+    onAction("Sprache_Englisch", [this] { clickLanguage(1); });
+    onAction("Erkundungsmodus", [this] { clickExplorationMode(); });
+    onAction("Mikrocodesimulation", [this] { clickMicrocodeSimulation(); });
+    onAction("Registerbezeichnung", [this] { clickRegisterLabels(); });
+    onAction("Druckereinstellung", [this] { services_.printerSetup(this); });
+    onAction("Index", [this] { services_.showHelp(""); });
+    onAction("Menue_Examples", [this] { services_.showHelp("einleitung.htm"); });
+    onAction("Infosueber", [this] { services_.showAbout(this); });
+    onAction("Datei_Neu", [this] { clickNew(); });
+    onAction("Datei_\xC3\x96" "ffnen", [this] { clickOpen(); });
+    onAction("Datei_Sichern", thenRender([this] {
+        run_->stopAllRuns();
+        saveWork(machine(), *workUi_);
+        showCaption();
+    }));
+    onAction("Datei_Sichern_als", thenRender([this] {
+        run_->stopAllRuns();
+        saveWorkAs(machine(), *workUi_);
+        showCaption();
+    }));
+
+    onAction("ROM_Editor_Menu", [this] { openWindow("MikrocodeROM", true, false); });
+    onAction("RAM_Editor_Menu", [this] { openWindow("ExternesRAM", true, false); });
+    onAction("Maschinenbefehl_Menu", [this] { openWindow("Maschinensprachebefehle", true, false); });
+    onAction("PerfIndexMenu", [this] { openWindow("PerformanceIndexForm", false, false); });
+    onAction("Druck_MikrocodeROM", [this] { execWindow("DruckenROM"); });
+    onAction("Druck_RAM", [this] { execWindow("DruckenRAM"); });
+    onAction("ImportROMMenu", [this] { execWindow("ImportROMForm"); });
+    onAction("ImportRAMMenu", [this] { execWindow("ImportRAMForm"); });
+    onButton("Mikrocodespeicher", [this] {
+        busy(true);
+        openWindow("MikrocodeROM", false, true);
+        busy(false);
+    });
+    onButton("ExternerSpeicher", [this] {
+        busy(true);
+        openWindow("ExternesRAM", false, false);
+        busy(false);
+    });
+    onButton("Button_Maschinenbefehle", [this] {
+        busy(true);
+        openWindow("Maschinensprachebefehle", false, false);
+        busy(false);
+    });
+    onButton("IODeviceButton", [this] { openWindow("IODevicesForm", false, false); });
+    for (int i = 0; i <= 10; ++i) onButton(QString("ControllerConfigButton(%1)").arg(i), [this, i] { clickConfigButton(i); });
+
+    // The Power frame and the clock buttons drive the run controller.
+    onButton("Einzelphasetaste", thenRender([this] { run_->clickSinglePhase(); }));
+    onButton("Dreiphasentakt", thenRender([this] { run_->clickTact(); }));
+    onButton("FreeRun", thenRender([this] { run_->clickFreeRun(); }));
+    onButton("LoadIncExecZyklus", thenRender([this] { run_->clickLoadIncExec(); }));
+    onButton("Break_Point", thenRender([this] { run_->clickBreakPoint(); }));
+    onButton("Grundzustand", thenRender([this] {
+        run_->clickReset();
+        setRegisterAlignment(Qt::AlignCenter);
+    }));
+    connect(speedbar_, &QScrollBar::valueChanged, this, [this](int value) {
+        run_->setSpeed(value);
+        render();
+    });
+    speedMonitor_ = new QTimer(this);
+    speedMonitor_->setObjectName("SpeedMonitor");
+    speedMonitor_->setInterval(2000);
+    connect(speedMonitor_, &QTimer::timeout, this, [this] {
+        run_->rateTick();
+        render();
+    });
+    speedMonitor_->start();
+
+    // F1 anywhere in the window opens the help at its start page.
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    f1->setContext(Qt::WindowShortcut);
+    connect(f1, &QShortcut::activated, this, [this] { services_.showHelp(""); });
+}
+
+}  // namespace tw

@@ -1,0 +1,128 @@
+// The diagram reads as a clean drawing: everything on the window, frames
+// holding what they hold, lines that cross no button or box and that end on
+// the element they connect.
+#include "mainwindow/DiagramLayout.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace tw {
+namespace {
+
+constexpr int kClientWidth = 866;
+constexpr int kClientHeight = 658;  // the window's 677 pixels less the menu bar
+
+bool overlaps(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// Overlap, or a shared edge: a line ending on a label's border meets it.
+bool touches(const Rect& a, const Rect& b) {
+    return a.x <= b.x + b.w && b.x <= a.x + a.w && a.y <= b.y + b.h && b.y <= a.y + a.h;
+}
+
+Rect at(const std::string& name) {
+    const int i = controlIndex(name);
+    EXPECT_GE(i, 0) << name;
+    return i < 0 ? Rect{} : windowRect(i);
+}
+
+bool isLine(ControlKind k) { return k == ControlKind::Line || k == ControlKind::LineLabel; }
+
+TEST(DiagramLayout, EveryControlLiesInsideItsFrameAndTheWindow) {
+    const auto& controls = diagramControls();
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const ControlSpec& c = controls[i];
+        const Rect r = windowRect(static_cast<int>(i));
+        EXPECT_GE(r.x, 0) << c.name;
+        EXPECT_GE(r.y, 0) << c.name;
+        EXPECT_LE(r.x + r.w, kClientWidth) << c.name;
+        EXPECT_LE(r.bottom(), kClientHeight) << c.name;
+        if (c.parent >= 0) {
+            const Rect p = controls[static_cast<std::size_t>(c.parent)].rect;
+            EXPECT_GE(c.rect.x, 0) << c.name;
+            EXPECT_GE(c.rect.y, 0) << c.name;
+            EXPECT_LE(c.rect.x + c.rect.w, p.w) << c.name;
+            EXPECT_LE(c.rect.bottom(), p.h) << c.name;
+        }
+    }
+}
+
+TEST(DiagramLayout, NoLineRunsOverAButtonBoxOrDisplay) {
+    const auto& controls = diagramControls();
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (!isLine(controls[i].kind)) continue;
+        const Rect line = windowRect(static_cast<int>(i));
+        for (std::size_t j = 0; j < controls.size(); ++j) {
+            const ControlKind k = controls[j].kind;
+            if (k != ControlKind::Button && k != ControlKind::TextBox && k != ControlKind::Display &&
+                k != ControlKind::AluBox && k != ControlKind::Image)
+                continue;
+            EXPECT_FALSE(overlaps(line, windowRect(static_cast<int>(j))))
+                << controls[i].name << " crosses " << controls[j].name;
+        }
+    }
+}
+
+// Each connection ends on the element it leads to.
+TEST(DiagramLayout, ConnectionsMeetTheirElements) {
+    const std::pair<const char*, const char*> meets[] = {
+        {"X_BusToALU", "X_Register"},
+        {"Y_BusToALU", "Y_Register"},
+        {"Z_BusToZ_Register", "ALU_Chip"},
+        {"MARToZ_Bus", "MAR"},
+        {"MDRToZ_Bus", "MDR"},
+        {"Y_BusToMDR(0)", "MDR"},
+        {"CC_RegisterToALU", "Flags"},
+        {"CC_RegisterToMCAR(0)", "Flags"},
+        {"CC_RegisterToMCAR(2)", "MCAR_CC_Register"},
+        {"MCAR_SpeicherToBus", "MCAR_Speicher"},
+        {"MCAR_SpeicherToBus", "MCAdressdatenbus"},
+        {"MCDR_SpeicherTOMCBus", "MCDR_Speicher"},
+        {"MCDR_AdressrechnerToMCBus", "MCDR_Adressrechner"},
+        {"MCDR_AdressrechnerToMCN", "MCDR_Adressrechner"},
+        {"MCDR_AdressrechnerToMCN", "MCN"},
+        {"MCNtoMaske", "MCN"},
+        {"MCNtoMaske", "MCAR_Maske"},
+        {"MaskeToMCALU", "MCAR_Maske"},
+        {"MaskeToMCALU", "MCARALU(2)"},
+        {"MCAR_CC_RegistertoMCALU", "MCAR_CC_Register"},
+        {"MCAR_CC_RegistertoMCALU", "MCARALU(2)"},
+        {"MCOPtoMCALU", "MCOP"},
+        {"MCOPtoMCALU", "MCARALU(2)"},
+        {"FaktorToMCALU", "MCARALU(2)"},
+        {"FaktorToMCALU", "MCAR_Faktor"},
+        {"MCNToNextMCAR", "MCN"},
+        {"MCNToNextMCAR", "MCARALU(0)"},
+        {"MCARToNextMCAR", "MCAR_Adressrechner"},
+        {"MCARToNextMCAR", "NextMCAR_Adressrechner"},
+        {"MCAR_AdressrechnerToBus", "MCAR_Adressrechner"},
+        {"MCAR_AdressrechnerToBus", "MCAdressdatenbus"},
+        {"NextMCAR_AdressrechnerToBus", "NextMCAR_Adressrechner"},
+        {"NextMCAR_AdressrechnerToBus", "MCAdressdatenbus"},
+        {"MCOP_AdressrechnerToZ_Bus", "MCOP"},
+        {"MCDR_BusToAktuellerMC", "MCCodeFrame"},
+    };
+    for (const auto& [line, element] : meets) EXPECT_TRUE(touches(at(line), at(element))) << line << " / " << element;
+}
+
+// A connection between two neighbours passes no third element on its way.
+TEST(DiagramLayout, AddressCalculatorLinesPassNoOtherLabel) {
+    const std::pair<const char*, const char*> passes[] = {
+        {"MaskeToMCALU", "MCAR_CC_Register"}, {"MaskeToMCALU", "MCOP"},       {"MCAR_CC_RegistertoMCALU", "MCOP"},
+        {"MCNToNextMCAR", "MCAR_Maske"},       {"MCNToNextMCAR", "MCOP"},     {"MCNToNextMCAR", "MCAR_Faktor"},
+        {"X_BusToALU", "ALU_Chip"},           {"MDRToZ_Bus", "MAR"},
+    };
+    // X_BusToALU may enter the ALU frame only below its title.
+    const Rect alu = at("ALU_Chip");
+    const Rect x = at("X_BusToALU");
+    EXPECT_GE(x.x, alu.x + 72) << "X_BusToALU runs through the ALU's title";
+    for (const auto& [line, other] : passes) {
+        if (std::string(other) == "ALU_Chip") continue;
+        EXPECT_FALSE(overlaps(at(line), at(other))) << line << " runs over " << other;
+    }
+}
+
+}  // namespace
+}  // namespace tw
