@@ -32,6 +32,16 @@ void clearRequestRegisters() {
     store(p.I2CRegAdrPort, 0);
 }
 
+// The lines of a finished I2C transfer back to idle.
+void showTransferDone(DisplayModel& display, int device, bool controllerIdle) {
+    PeripheryBusDisplay bus = display.peripheryBus();
+    if (controllerIdle) bus.I2CBus[0] = kColourControllerIdle;
+    bus.I2CBus[at(device)] = kColourBusIdle;
+    bus.I2CStatusLabelVisible[at(device)] = false;
+    bus.I2CBus[9] = kColourBusIdle;
+    display.setPeripheryBus(bus);
+}
+
 }  // namespace
 
 int i2cTransferSize(int command) {
@@ -129,11 +139,8 @@ void BusSteps::IODMA_I2C_WriteData() {
     // Dropped before the transfer: one request, one transfer.
     latches_.I2CWriteDev = 0;
     i2cWriteTransfer(device);
-    PeripheryBusDisplay bus = display_->peripheryBus();
-    bus.I2CBus[at(device)] = kColourBusIdle;
-    bus.I2CStatusLabelVisible[at(device)] = false;
-    bus.I2CBus[9] = kColourBusIdle;
-    display_->setPeripheryBus(bus);
+    // The controller-side segment keeps its colour until the next phase 1.
+    showTransferDone(*display_, device, false);
     display_->setLiteral(Label::I2CStatusLabel0, "I2C:  ---");
 }
 
@@ -154,12 +161,7 @@ void BusSteps::IODMA_I2C_ReadData() {
     if (device == 0) return;
     latches_.I2CReadDev = 0;
     I2C_ReadRegisters();
-    PeripheryBusDisplay bus = display_->peripheryBus();
-    bus.I2CBus[0] = kColourControllerIdle;
-    bus.I2CBus[at(device)] = kColourBusIdle;
-    bus.I2CStatusLabelVisible[at(device)] = false;
-    bus.I2CBus[9] = kColourBusIdle;
-    display_->setPeripheryBus(bus);
+    showTransferDone(*display_, device, true);
     display_->setLiteral(Label::I2CStatusLabel0, "I2C: ---");
 }
 

@@ -105,6 +105,21 @@ std::string ClockChip::Clock_SimTimeStr() {
     return text;
 }
 
+std::optional<double> ClockChip::Clock_TimeOffset(std::string_view timeText) {
+    const std::optional<DateTime> t = ReadDateTimeText("01.01.2000 " + std::string(timeText));
+    if (!t) return std::nullopt;
+    const LocalMoment now = time_->localNow();
+    return t->hour * 3600.0 + t->minute * 60.0 + t->second - std::floor(now.secondsOfDay);
+}
+
+std::optional<double> ClockChip::Clock_DateOffset(std::string_view dateText) {
+    const std::optional<DateTime> d = ReadDateTimeText(std::string(dateText) + " 00:00:00");
+    if (!d) return std::nullopt;
+    const LocalMoment now = time_->localNow();
+    const std::int64_t day = DaysFromCivil(d->year, d->month, d->day) - kDay2000;
+    return static_cast<double>((day - now.daysSince2000) * kSecondsPerDay);
+}
+
 void ClockChip::execute(int command, Registers where, bool sets, bool gets) {
     const IoPortMap& p = ioPortMap();
     const Window w(where == Registers::I2C);

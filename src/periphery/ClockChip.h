@@ -5,7 +5,9 @@
 #include "periphery/Chip.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace tw {
 
@@ -46,6 +48,12 @@ public:
     // "DD.MM.YYYY" and "HH:MM:SS" of S rounded to the nearest second.
     std::string Clock_SimDateStr();
     std::string Clock_SimTimeStr();
+    // Offsets that make the simulated clock show a given time of day
+    // ("HH:MM:SS": the whole seconds from the host's present second to today
+    // at that time) or date ("DD.MM.YYYY": whole days from today, in
+    // seconds). Nothing for a text that is not such a time or date.
+    std::optional<double> Clock_TimeOffset(std::string_view timeText);
+    std::optional<double> Clock_DateOffset(std::string_view dateText);
 
     ClockChipState state{};
 

@@ -1,6 +1,7 @@
 #include "periphery/PeripheryCore.h"
 
 #include "core/DisplayModel.h"
+#include "core/PhaseEngine.h"
 #include "core/RandomSource.h"
 #include "periphery/PeripheryCycle.h"
 
@@ -30,6 +31,12 @@ void PeripheryCore::restoreChipState() {
 PeripheryCore& peripheryCore() {
     static PeripheryCore core(displayModel(), hostChipTime(), processRandom());
     return core;
+}
+
+void attachPeriphery(PhaseEngine& engine) {
+    PeripheryCore& core = peripheryCore();
+    engine.setPeriphery(core);
+    core.Init_PeripheryState();
 }
 
 }  // namespace tw

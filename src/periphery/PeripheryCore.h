@@ -4,8 +4,7 @@
 // event, clock and sensor chips; the other chips are installed into its
 // table by whoever builds them (device numbers in ChipTable.h).
 //
-// The program installs it once: engine().setPeriphery(peripheryCore()),
-// after Init_IOPortMap, then calls Init_PeripheryState().
+// The program attaches it once, after Init_IOPortMap: attachPeriphery(engine()).
 #include "core/PeripheryHooks.h"
 #include "periphery/BusSteps.h"
 #include "periphery/ChipTable.h"
@@ -16,6 +15,7 @@
 namespace tw {
 
 class DisplayModel;
+class PhaseEngine;
 class RandomSource;
 
 class PeripheryCore final : public PeripheryHooks {
@@ -60,5 +60,9 @@ private:
 // The periphery of the process (over the main window's display model, the
 // host's clocks and the process's random generator).
 PeripheryCore& peripheryCore();
+
+// Makes the process's periphery the engine's and gives the chips their start
+// state (the main window's load, after Init_IOPortMap).
+void attachPeriphery(PhaseEngine& engine);
 
 }  // namespace tw
