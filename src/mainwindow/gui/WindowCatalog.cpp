@@ -1,6 +1,7 @@
 #include "mainwindow/gui/WindowCatalog.h"
 
 #include "mainwindow/gui/WindowRegistry.h"
+#include "rameditor/gui/RamEditorWindows.h"
 #include "romeditor/gui/RomWindows.h"
 
 namespace tw {
@@ -8,6 +9,7 @@ namespace tw {
 void registerSecondaryWindows(WindowRegistry& registry) {
     // Each subsystem adds its own here.
     registerRomEditorWindows(registry);
+    registerRamEditorWindow(registry);
 }
 
 }  // namespace tw
