@@ -162,3 +162,37 @@ TEST_F(KeyboardChipTest, DmaCommandRepeatsWhileI2CCommandRunsOnce) {
 
 }  // namespace
 }  // namespace tw::test
+
+namespace tw::test {
+namespace {
+
+using ChipStateTest = ChipsTest;
+
+TEST_F(ChipStateTest, TheRateMeasurementFindsTheOutputsAndKeyPadAsItLeftThem) {
+    KeyPad_SetLayout(2);
+    KeyPad_PushKey(5);
+    out().TrSeg7LED[3].SetValue(0x47);
+    out().LCD.SetCharAt('Z', 0, 0, 0, 255);
+    out().LedCtl[0].SetValue(0x3C);
+    out().setSpecChar(4, kSpecCharLitColour);
+    core.saveChipState();
+
+    KeyPad_SetLayout(5);
+    KeyPad_PopKey();
+    out().TrSeg7LED[3].SetValue(0);
+    out().LCD.ClearDisplay();
+    out().LedCtl[0].SetValue(0);
+    out().setSpecChar(4, kSpecCharDarkColour);
+    core.restoreChipState();
+
+    EXPECT_EQ(pad().layoutKeys, 20);
+    EXPECT_EQ(pad().KeyQueueCount, 1);
+    EXPECT_EQ(pad().KeyQueue[0].asciiCode, 0x38);
+    EXPECT_EQ(out().TrSeg7LED[3].Value(), 0x47);
+    EXPECT_EQ(out().LCD.characterAt(0), 'Z');
+    EXPECT_EQ(out().LedCtl[0].Value(), 0x3C);
+    EXPECT_EQ(out().SpecChar[4], kSpecCharLitColour);
+}
+
+}  // namespace
+}  // namespace tw::test
