@@ -94,46 +94,4 @@ void UnitBox::paintEvent(QPaintEvent*) {
     p.drawPath(path);
 }
 
-ChipDisplay::ChipDisplay(const QString& spec, QWidget* parent) : QWidget(parent) {
-    const QStringList parts = spec.split(':');
-    kind_ = parts.value(0);
-    count_ = qMax(1, parts.value(1).toInt());
-}
-
-void ChipDisplay::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    if (kind_ == "led") {
-        const double step = r.width() / count_;
-        const double d = qMin(step - 2, r.height() - 1);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(QColor(60, 20, 20), 1));
-        p.setBrush(QColor(110, 30, 30));
-        for (int i = 0; i < count_; ++i) p.drawEllipse(QRectF(r.left() + i * step + 1, r.top(), d, d));
-        return;
-    }
-    if (kind_ == "lcd") {
-        p.setPen(QPen(QColor(40, 60, 40), 1));
-        p.setBrush(QColor(150, 180, 120));
-        p.drawRect(r);
-        return;
-    }
-    // Seven-segment digits, unlit.
-    p.fillRect(rect(), QColor(20, 20, 20));
-    p.setPen(QPen(QColor(70, 30, 30), qMax(1.5, r.width() / count_ / 8)));
-    const double w = r.width() / count_;
-    for (int i = 0; i < count_; ++i) {
-        const double x0 = r.left() + i * w + w * 0.2;
-        const double x1 = r.left() + (i + 1) * w - w * 0.2;
-        const double y0 = r.top() + r.height() * 0.12;
-        const double ym = r.center().y();
-        const double y1 = r.bottom() - r.height() * 0.12;
-        p.drawLine(QPointF(x0, y0), QPointF(x1, y0));
-        p.drawLine(QPointF(x0, ym), QPointF(x1, ym));
-        p.drawLine(QPointF(x0, y1), QPointF(x1, y1));
-        p.drawLine(QPointF(x0, y0), QPointF(x0, y1));
-        p.drawLine(QPointF(x1, y0), QPointF(x1, y1));
-    }
-}
-
 }  // namespace tw

@@ -44,20 +44,4 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-// A seven-segment, LED-row or LCD display of a chip. Only its outline and an
-// unlit face are drawn here; the periphery drives what it shows.
-class ChipDisplay : public QWidget {
-    Q_OBJECT
-public:
-    // spec: "seg7:<digits>", "led:<count>" or "lcd:<columns>".
-    ChipDisplay(const QString& spec, QWidget* parent = nullptr);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    QString kind_;
-    int count_ = 1;
-};
-
 }  // namespace tw

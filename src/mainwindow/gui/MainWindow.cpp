@@ -13,6 +13,7 @@
 #include "mainwindow/gui/MainWindowServices.h"
 #include "mainwindow/gui/WindowCatalog.h"
 #include "mainwindow/gui/WindowRegistry.h"
+#include "periphery/PeripheryCore.h"
 #include "workfiles/NewAndOpen.h"
 #include "workfiles/SavePrompt.h"
 #include "workfiles/gui/QtWorkFileUi.h"
@@ -112,6 +113,9 @@ void MainWindow::loadSequence() {
     // A stored language other than German or English reads as German.
     clickLanguage(m.Sprache == 1 ? 1 : 0);
     Init_IOPortMap();
+    // The chips' start state belongs to the program's start, not to every window built later.
+    static const bool peripheryAttached = (attachPeriphery(engine()), true);
+    (void)peripheryAttached;
     Init_ALUOperationen();
     Init_MCAROperationen(m.Sprache);
     Load_ToolTipps();

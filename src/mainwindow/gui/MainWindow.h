@@ -8,6 +8,7 @@
 #include "mainwindow/DiagramParts.h"
 #include "mainwindow/SimulationLevels.h"
 #include "mainwindow/SimulationModes.h"
+#include "mainwindow/gui/PeripheryControls.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -115,11 +116,13 @@ private:
     WorkFileUi* workUi_;
     std::unique_ptr<RunController> run_;
     std::unique_ptr<Modes> modes_;
-    DiagramModel diagram_;
+    WindowDiagramModel diagram_;
     SimulationLevels levels_{diagram_};
     ModeMenuState modeMenu_;
 
+    PeripheryControls periphery_;
     std::vector<QWidget*> widgets_;  // by diagram control index
+    std::vector<char> keyPadKey_;    // by diagram control index: a key the key pad places and shows
     std::vector<char> shownVisible_;
     std::vector<int> shownHeight_;
     std::uint64_t shownDiagram_ = ~0ull;

@@ -8,6 +8,7 @@
 #include "mainwindow/LineSimulation.h"
 #include "mainwindow/gui/DiagramWidgets.h"
 #include "mainwindow/gui/MainWindowServices.h"
+#include "periphery/KeyPad.h"
 #include "workfiles/WorkSaving.h"
 
 #include <QAction>
@@ -23,11 +24,14 @@
 #include <QTextDocument>
 #include <QTimer>
 
+#include <cstdlib>
+
 namespace tw {
 
 using namespace mainwindow_detail;
 
 namespace {
+constexpr int kTwipsPerPixel = 15;
 // The diagram's background, 00C000H written blue-green-red.
 const QColor kBackground = rgbColour(fromSpecColour(0x00C000));
 
@@ -62,6 +66,7 @@ void MainWindow::buildDiagram() {
 
     const auto& controls = diagramControls();
     widgets_.assign(controls.size(), nullptr);
+    keyPadKey_.assign(controls.size(), 0);
     const QColor panel(232, 236, 226);
     QFont frameTitle = small;
     frameTitle.setPointSizeF(7.0);
@@ -80,6 +85,12 @@ void MainWindow::buildDiagram() {
             QPalette p = g->palette();
             p.setColor(QPalette::Window, panel);
             g->setPalette(p);
+            if (c.name == "KeyPadFrame") {
+                // The key pad lays its keys out in the frame's size in twips.
+                const KeyPadState& pad = keyPad();
+                g->resize(pad.frameWidth / kTwipsPerPixel, pad.frameHeight / kTwipsPerPixel);
+                periphery_.createKeys(g);
+            }
             w = g;
             break;
         }
@@ -108,11 +119,9 @@ void MainWindow::buildDiagram() {
             } else if (c.parent >= 0 && controls[static_cast<std::size_t>(c.parent)].kind == ControlKind::AluBox) {
                 // Texts inside a unit's outline stay clear of its slanted sides.
                 l->setAlignment(Qt::AlignCenter);
-            } else if (c.name.rfind("SpecChar", 0) == 0) {
+            } else if (c.name.rfind("SpecChar(", 0) == 0) {
                 l->setAlignment(Qt::AlignCenter);
-                QPalette p = l->palette();
-                p.setColor(QPalette::WindowText, rgbColour(kSpecCharOffColour));
-                l->setPalette(p);
+                periphery_.adoptSpecChar(std::atoi(c.name.c_str() + 9), l);
             }
             w = l;
             break;
@@ -151,14 +160,24 @@ void MainWindow::buildDiagram() {
             break;
         }
         case ControlKind::Check:
-            w = new QCheckBox(parentWidget);
+            if (c.name.rfind("PF(", 0) == 0) w = periphery_.key(std::atoi(c.name.c_str() + 3));
+            if (w != nullptr) {
+                keyPadKey_[i] = 1;
+            } else {
+                w = new QCheckBox(parentWidget);
+            }
             break;
         case ControlKind::Display:
-            w = new ChipDisplay(text, parentWidget);
+            w = periphery_.createDisplay(c.name, parentWidget);
+            if (w == nullptr) w = new QWidget(parentWidget);
             break;
         case ControlKind::AluBox:
             w = new UnitBox(parentWidget);
             break;
+        }
+        if (keyPadKey_[i] != 0) {
+            widgets_[i] = w;  // font, place and visibility are the key pad's
+            continue;
         }
         if (c.kind != ControlKind::Frame && c.name.rfind("Allzweckregister", 0) != 0) w->setFont(c.kind == ControlKind::TextBox ? mono : small);
         if (c.name == "MaskenALULabel") {
@@ -167,17 +186,17 @@ void MainWindow::buildDiagram() {
             w->setFont(f);
         }
         w->setObjectName(qs(c.name));
-        w->setGeometry(c.rect.x, c.rect.y, c.rect.w, c.rect.h);
+        if (c.name == "KeyPadFrame") {
+            w->move(c.rect.x, c.rect.y);
+        } else {
+            w->setGeometry(c.rect.x, c.rect.y, c.rect.w, c.rect.h);
+        }
         if (!c.visibleAtDesign) w->hide();
         widgets_[i] = w;
     }
     // A word's text fits its box whole: no scroll bar takes the width it wraps in.
     for (const char* name : {"MCDR_Speicher", "MCDR_Adressrechner"}) {
         if (auto* t = qobject_cast<QPlainTextEdit*>(control(name))) t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    }
-    // The key pad's keys are small; their look is set once here.
-    if (QWidget* pad = control("KeyPadFrame")) {
-        pad->setStyleSheet("QCheckBox::indicator { width: 8px; height: 8px; } QCheckBox { spacing: 0px; }");
     }
     // Lines and line labels lie over the frames they cross.
     for (std::size_t i = 0; i < controls.size(); ++i) {

@@ -21,6 +21,7 @@ void MainWindow::render() {
     renderLabels();
     renderLines();
     renderMenus();
+    periphery_.refresh();
 }
 
 void MainWindow::renderDiagram() {
@@ -29,6 +30,7 @@ void MainWindow::renderDiagram() {
     // Many widgets change at once: one repaint for all of them.
     setUpdatesEnabled(false);
     for (std::size_t i = 0; i < widgets_.size(); ++i) {
+        if (keyPadKey_[i] != 0) continue;  // the key pad's layout shows and places its keys
         const char v = diagram_.visible(static_cast<int>(i)) ? 1 : 0;
         if (shownVisible_[i] != v) {
             shownVisible_[i] = v;
@@ -38,16 +40,6 @@ void MainWindow::renderDiagram() {
         if (shownHeight_[i] != h) {
             shownHeight_[i] = h;
             widgets_[i]->resize(widgets_[i]->width(), h);
-        }
-    }
-    for (int s = 0; s < kSpecChars; ++s) {
-        if (auto* l = qobject_cast<QLabel*>(control(QString("SpecChar(%1)").arg(s)))) {
-            QPalette p = l->palette();
-            const QColor c = rgbColour(diagram_.specCharColour[static_cast<std::size_t>(s)]);
-            if (p.color(QPalette::WindowText) != c) {
-                p.setColor(QPalette::WindowText, c);
-                l->setPalette(p);
-            }
         }
     }
     setUpdatesEnabled(true);
@@ -144,6 +136,7 @@ void MainWindow::renderControls() {
     enable("Beschreibung", c.editorsEnabled);
     enable("Speedbar", c.simulationControlsEnabled);
     for (const QString& name : editButtonNames()) enable(name, c.editButtonsEnabled);
+    periphery_.setKeysEnabled(c.editButtonsEnabled);
     enable("Grundzustand", true);
     // A launcher whose window does not exist yet stays disabled.
     auto& registry = windowRegistry();

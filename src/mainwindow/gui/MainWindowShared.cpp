@@ -50,7 +50,6 @@ const QStringList& editButtonNames() {
                          "Y_Bus_Button", "Z_Bus_Button", "IOSchalter_Button", "IOModus_Button", "IODeviceButton"};
     for (int i = 0; i < 8; ++i) names << QString("Button_Register(%1)").arg(i);
     for (int i = 0; i <= 10; ++i) names << QString("ControllerConfigButton(%1)").arg(i);
-    for (int i = 0; i < 80; ++i) names << QString("PF(%1)").arg(i);
     return names;
     }();
     return list;

@@ -25,7 +25,8 @@ inline bool fromRomText(Label label) { return label == Label::MnemonikLabel || l
 // Sets the text of a label, button, text box or frame title when it differs.
 void setWidgetText(QWidget* w, const QString& text);
 
-// The element edit buttons, configuration buttons and keys that Reset enables.
+// The element edit buttons and configuration buttons that Reset enables (the
+// key pad's keys are enabled through the key pad's model).
 const QStringList& editButtonNames();
 // The three editors the mode entries close and reload.
 const QStringList& editorNames();
