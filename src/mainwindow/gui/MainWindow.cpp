@@ -116,6 +116,7 @@ void MainWindow::loadSequence() {
     // The chips' start state belongs to the program's start, not to every window built later.
     static const bool peripheryAttached = (attachPeriphery(engine()), true);
     (void)peripheryAttached;
+    shownControlsRevision_ = ~0ull;  // the chips' start state rebuilt the key pad: enable its keys as the view says
     Init_ALUOperationen();
     Init_MCAROperationen(m.Sprache);
     Load_ToolTipps();

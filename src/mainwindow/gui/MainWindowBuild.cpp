@@ -86,9 +86,13 @@ void MainWindow::buildDiagram() {
             p.setColor(QPalette::Window, panel);
             g->setPalette(p);
             if (c.name == "KeyPadFrame") {
-                // The key pad lays its keys out in the frame's size in twips.
-                const KeyPadState& pad = keyPad();
-                g->resize(pad.frameWidth / kTwipsPerPixel, pad.frameHeight / kTwipsPerPixel);
+                // The key pad lays its keys out in the frame's size, in twips.
+                KeyPadState& pad = keyPad();
+                if (pad.frameWidth != c.rect.w * kTwipsPerPixel || pad.frameHeight != c.rect.h * kTwipsPerPixel) {
+                    pad.frameWidth = c.rect.w * kTwipsPerPixel;
+                    pad.frameHeight = c.rect.h * kTwipsPerPixel;
+                    KeyPad_SetLayout(pad.KeyPadLayout);
+                }
                 periphery_.createKeys(g);
             }
             w = g;
@@ -186,11 +190,7 @@ void MainWindow::buildDiagram() {
             w->setFont(f);
         }
         w->setObjectName(qs(c.name));
-        if (c.name == "KeyPadFrame") {
-            w->move(c.rect.x, c.rect.y);
-        } else {
-            w->setGeometry(c.rect.x, c.rect.y, c.rect.w, c.rect.h);
-        }
+        w->setGeometry(c.rect.x, c.rect.y, c.rect.w, c.rect.h);
         if (!c.visibleAtDesign) w->hide();
         widgets_[i] = w;
     }
