@@ -148,13 +148,14 @@ void ImportWindow::buildControls() {
     cancelButton_->setDefault(true);
 
     // Built with the design captions, which a language other than 0 and 1 keeps.
-    for (std::string_view name : importCaptionedControls(kind_)) {
-        const QString text = utf8(importDesignCaption(kind_, name));
-        const QString objectName = QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
-        if (objectName == this->objectName()) setWindowTitle(text);
-        else if (auto* frame = findChild<QGroupBox*>(objectName)) frame->setTitle(text);
-        else if (auto* button = findChild<QPushButton*>(objectName)) button->setText(text);
-    }
+    for (std::string_view name : importCaptionedControls(kind_)) setCaption(name, importDesignCaption(kind_, name));
+}
+
+void ImportWindow::setCaption(std::string_view control, std::string_view text) {
+    const QString objectName = QString::fromLatin1(control.data(), static_cast<qsizetype>(control.size()));
+    if (objectName == this->objectName()) setWindowTitle(utf8(text));
+    else if (auto* frame = findChild<QGroupBox*>(objectName)) frame->setTitle(utf8(text));
+    else if (auto* button = findChild<QPushButton*>(objectName)) button->setText(utf8(text));
 }
 
 void ImportWindow::connectControls() {
@@ -186,12 +187,7 @@ void ImportWindow::connectControls() {
 void ImportWindow::Beschriftungaendern() {
     const int sprache = machine().Sprache;
     for (std::string_view name : importCaptionedControls(kind_)) {
-        const auto text = importCaption(kind_, name, sprache);
-        if (!text) continue;
-        const QString objectName = QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
-        if (objectName == this->objectName()) setWindowTitle(utf8(*text));
-        else if (auto* frame = findChild<QGroupBox*>(objectName)) frame->setTitle(utf8(*text));
-        else if (auto* button = findChild<QPushButton*>(objectName)) button->setText(utf8(*text));
+        if (const auto text = importCaption(kind_, name, sprache)) setCaption(name, *text);
     }
 }
 

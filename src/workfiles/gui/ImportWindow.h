@@ -7,6 +7,7 @@
 #include <QDialog>
 
 #include <memory>
+#include <string_view>
 
 class QGroupBox;
 class QLabel;
@@ -34,6 +35,8 @@ public:
 
 private:
     void buildControls();
+    // The window's title, a frame's title or a button's text by the control's name.
+    void setCaption(std::string_view control, std::string_view text);
     void connectControls();
     void fillSourceList();
     void fillTargetList();
