@@ -30,29 +30,6 @@ std::optional<int> hexValue(std::string_view text) {
 
 }  // namespace
 
-HexEntry readHexEntry(std::string_view text, int bits) {
-    const int digits = (bits + 3) / 4;
-    const int largest = (1 << bits) - 1;
-    const std::string last = IntToBaseStr(largest, 16, digits) + "H";
-    std::string_view digitsText = text;
-    while (!digitsText.empty() && digitsText.front() == ' ') digitsText.remove_prefix(1);
-    while (!digitsText.empty() && digitsText.back() == ' ') digitsText.remove_suffix(1);
-    if (!digitsText.empty() && (digitsText.back() == 'H' || digitsText.back() == 'h')) digitsText.remove_suffix(1);
-    const auto value = digitsText.size() <= static_cast<std::size_t>(digits) ? hexValue(digitsText) : std::nullopt;
-    if (!value) {
-        return {std::nullopt,
-                {"Bitte eine Hexadezimalzahl mit h\xC3\xB6" "chstens " + std::to_string(digits) +
-                     " Ziffern (0 bis 9, A bis F) eingeben.",
-                 "Please enter a hexadecimal number of at most " + std::to_string(digits) +
-                     " digits (0 to 9, A to F)."}};
-    }
-    if (*value > largest) {
-        return {std::nullopt,
-                {"Die Adresse darf h\xC3\xB6" "chstens " + last + " sein.", "The address may be " + last + " at most."}};
-    }
-    return {value, {}};
-}
-
 ImportModel::ImportModel(ImportKind kind, int digits, int entryBits, int addresses, int cellsPerRow)
     : kind_(kind),
       digits_(digits),

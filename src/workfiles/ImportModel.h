@@ -29,13 +29,6 @@ struct ImportResult {
     int changed = 0;  // words or cells whose stored value changed
 };
 
-// A hexadecimal number typed for an address of `bits` bits.
-struct HexEntry {
-    std::optional<int> value;  // none: refused
-    BilingualText reason;
-};
-HexEntry readHexEntry(std::string_view text, int bits);
-
 class ImportModel {
 public:
     virtual ~ImportModel() = default;

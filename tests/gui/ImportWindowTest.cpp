@@ -4,6 +4,7 @@
 #include "RomEditorFixture.h"
 #include "core/MachineState.h"
 #include "rameditor/ChipDialogUpdates.h"
+#include "rameditor/NumberEntry.h"
 #include "rameditor/RamEditorTexts.h"
 #include "rameditor/gui/RamEditorWindow.h"
 #include "rameditor/gui/RamEditorWindows.h"
@@ -17,10 +18,8 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -277,36 +276,32 @@ TEST_F(ImportWindowTest, RamImportRefreshesTheRamEditorAndClosesTheChipDialogs) 
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-TEST_F(ImportWindowTest, TheHexEntryRefusesAWrongNumberWithItsReasonAndStaysOpen) {
-    struct Step {
-        const char* typed;
-        bool closes;
-    };
-    std::vector<QString> reasons;
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        auto* line = dialog->findChild<QLineEdit*>(QStringLiteral("Hexadezimalzahl"));
-        auto* reason = dialog->findChild<QLabel*>(QStringLiteral("Grund"));
-        EXPECT_EQ(line->text(), "010");
-        for (const char* typed : {"400", "X1"}) {
-            line->setText(QString::fromLatin1(typed));
-            dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
-            EXPECT_TRUE(dialog->isVisible()) << typed;
-            reasons.push_back(reason->text());
-        }
-        line->setText(QStringLiteral("3fe"));
-        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
-    });
-    const auto value = enterImportAddress(nullptr, 10, 0x010, "Titel");
-    ASSERT_TRUE(value.has_value());
-    EXPECT_EQ(*value, 0x3FE);
-    ASSERT_EQ(reasons.size(), 2u);
-    EXPECT_TRUE(reasons[0].contains("3FFH"));
-    EXPECT_TRUE(reasons[1].contains("3"));
-
-    QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
-    EXPECT_FALSE(enterImportAddress(nullptr, 14, 0, "Titel").has_value());
+TEST_F(ImportWindowTest, TheAddressEntryGoesThroughTheNumberSystemEditor) {
+    importInteraction().enterAddress = enterImportAddress;
+    ImportRomWindow window;
+    chosen = sourceRom("src.ROM");
+    click(&window, "ImportQuelleButton");
+    child<QListWidget>(&window, "vonROMTabelle")->setCurrentRow(0x12A);
+    std::vector<std::string> titles;
+    {
+        ScopedNumberEntryAnswer ok([&](NumberSystemEditor&, const std::string& title) {
+            titles.push_back(title);
+            return true;  // OK on the start value: the selected row's address
+        });
+        click(&window, "bisadresse");
+    }
+    EXPECT_EQ(machine().EditBits, 10);
+    EXPECT_EQ(machine().EditBasis, 16);
+    ASSERT_EQ(titles.size(), 1u);
+    EXPECT_EQ(titles[0], "Import-Adressbereichsende festlegen");
+    EXPECT_EQ(text(&window, "Endadresse"), "12AH");
+    {
+        ScopedNumberEntryAnswer cancel([](NumberSystemEditor&, const std::string&) { return false; });
+        child<QListWidget>(&window, "vonROMTabelle")->setCurrentRow(0x200);
+        click(&window, "bisadresse");
+    }
+    EXPECT_EQ(text(&window, "Endadresse"), "12AH");
+    EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(ImportWindowTest, BothDialogsAreRegisteredAndUnloadWhenTheyClose) {

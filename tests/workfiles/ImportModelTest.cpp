@@ -391,23 +391,5 @@ TEST_F(ImportFixture, RamDamagedSourceWarnsAndItsBadRowAddressIsRefused) {
     EXPECT_EQ(model.address(ImportAddress::End), 0x3FFF);
 }
 
-TEST(ImportHexEntry, ReadsDigitsUpToTheWidthAndSaysWhyNot) {
-    struct Case {
-        const char* text;
-        int bits;
-        int value;  // -1: refused
-    };
-    const Case cases[] = {
-        {"3FF", 10, 0x3FF}, {"3ff", 10, 0x3FF}, {" 12 ", 10, 0x12}, {"0A0H", 10, 0xA0}, {"3FFF", 14, 0x3FFF},
-        {"400", 10, -1},    {"4000", 14, -1},   {"", 10, -1},       {"G", 10, -1},      {"1234", 10, -1},
-        {"-1", 14, -1},
-    };
-    for (const Case& c : cases) {
-        const HexEntry entry = readHexEntry(c.text, c.bits);
-        EXPECT_EQ(entry.value.value_or(-1), c.value) << c.text;
-        EXPECT_EQ(entry.reason.empty(), c.value >= 0) << c.text;
-    }
-}
-
 }  // namespace
 }  // namespace tw

@@ -1,19 +1,13 @@
 #include "workfiles/gui/ImportWindows.h"
 
 #include "core/MachineState.h"
-#include "core/NumberText.h"
+#include "rameditor/NumberEntry.h"
 #include "mainwindow/gui/WindowRegistry.h"
-#include "workfiles/ImportModel.h"
 #include "workfiles/gui/ImportWindow.h"
 #include "workfiles/gui/QtWorkFileUi.h"
 
-#include <QDialogButtonBox>
 #include <QFileDialog>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMessageBox>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 namespace tw {
 namespace {
@@ -52,41 +46,13 @@ ImportInteraction& importInteraction() {
     return interaction;
 }
 
-std::optional<double> enterImportAddress(QWidget* parent, int bits, int start, const std::string& title) {
-    const int digits = (bits + 3) / 4;
-    QDialog dialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    dialog.setObjectName(QStringLiteral("ImportAddressEntry"));
-    dialog.setWindowTitle(QString::fromStdString(title));
-    auto* layout = new QVBoxLayout(&dialog);
-    auto* line = new QLineEdit(QString::fromStdString(IntToBaseStr(start, 16, digits)), &dialog);
-    line->setObjectName(QStringLiteral("Hexadezimalzahl"));
-    line->setMaxLength(digits + 1);
-    line->selectAll();
-    auto* reason = new QLabel(&dialog);
-    reason->setObjectName(QStringLiteral("Grund"));
-    reason->setWordWrap(true);
-    reason->setStyleSheet(QStringLiteral("color: #b00000"));
-    reason->hide();
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    layout->addWidget(line);
-    layout->addWidget(reason);
-    layout->addWidget(buttons);
-
-    std::optional<double> entered;
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
-        const HexEntry entry = readHexEntry(line->text().toStdString(), bits);
-        if (!entry.value) {
-            reason->setText(QString::fromStdString(entry.reason.in(machine().Sprache)));
-            reason->show();
-            line->setFocus();
-            return;
-        }
-        entered = *entry.value;
-        dialog.accept();
-    });
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    return entered;
+std::optional<double> enterImportAddress(QWidget* /*parent*/, int bits, int start, const std::string& title) {
+    MachineState& m = machine();
+    m.EditBits = bits;
+    m.EditBasis = 16;
+    const auto entered = EditSystemzahl(start, title);
+    if (!entered) return std::nullopt;
+    return entered->value;
 }
 
 }  // namespace tw

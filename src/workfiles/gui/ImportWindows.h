@@ -28,9 +28,8 @@ struct ImportInteraction {
 ImportInteraction& importInteraction();
 ImportInteraction defaultImportInteraction();
 
-// The address entry: a line for hexadecimal digits that refuses a wrong
-// entry with its reason and stays open. One place to hand the entry to the
-// number-system editor (`EditBits` and `EditBasis` are set by the caller).
+// The address entry through the number-system editor: `EditBits` = bits,
+// `EditBasis` 16; the number it returns, none when it was cancelled.
 std::optional<double> enterImportAddress(QWidget* parent, int bits, int start, const std::string& title);
 
 }  // namespace tw
