@@ -13,7 +13,8 @@ public:
     RomImportModel();
 
     ImportStep targetRowClicked(int row) override { return takeTargetFromRow(row); }
-    ImportStep targetRowDoubleClicked(int row) override { return takeTargetFromRow(row); }
+    // The click that came first took the target already.
+    ImportStep targetRowDoubleClicked(int /*row*/) override { return {true, {}}; }
 
     const RomImage* source() const { return source_.get(); }
 
