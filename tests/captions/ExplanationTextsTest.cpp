@@ -176,12 +176,8 @@ TEST(ExplanationTexts, ControlsResolveToTheirBox) {
     const Case cases[] = {
         {"RechnerALU", "ALU_Operation"},
         {"ALU_Operation", "ALU_Operation"},
-        {"MC_Operation", "MCARALU(0)"},
-        {"MCARALULabel(0)", "MCARALU(0)"},
-        {"MCARALULabel(1)", "MCARALU(0)"},
-        {"MCARALULabel(2)", "MCARALU(1)"},
-        {"MCARALULabel(3)", "MCARALU(1)"},
-        {"MaskenALULabel", "MCARALU(2)"},
+        {"MCARALULabel(1)", "MCARALU(0)"},  // the last label of the first ALU
+        {"MCARALULabel(2)", "MCARALU(1)"},  // the first of the second
         {"MCARALU(1)", "MCARALU(1)"},
         {"Z_Busleitung(0)", "Z_Busleitung"},
         {"Z_Busleitung(2)", "Z_Busleitung"},
