@@ -1,6 +1,7 @@
 #include "mainwindow/gui/WindowCatalog.h"
 
 #include "mainwindow/gui/WindowRegistry.h"
+#include "rameditor/gui/NumberSystemDialog.h"
 #include "rameditor/gui/RamEditorWindows.h"
 #include "romeditor/gui/RomWindows.h"
 
@@ -10,6 +11,7 @@ void registerSecondaryWindows(WindowRegistry& registry) {
     // Each subsystem adds its own here.
     registerRomEditorWindows(registry);
     registerRamEditorWindow(registry);
+    installNumberSystemEditor();  // shown modally for each entry, never through the registry
 }
 
 }  // namespace tw
