@@ -4,8 +4,6 @@
 // window's message seam in the language of the moment. The elements show the
 // arrow-with-question-mark pointer. A click changes nothing else: no value,
 // no control, no line colour; it is not passed on to the frame behind.
-class QObject;
-
 namespace tw {
 
 class MainWindow;
