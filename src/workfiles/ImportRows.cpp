@@ -7,7 +7,7 @@
 namespace tw {
 namespace {
 
-constexpr std::size_t kRemarkPieceChars = 20;
+constexpr std::size_t kRemarkShownChars = 20;
 constexpr std::size_t kFieldLineChars = 20;
 constexpr std::size_t kWholePathBelow = 40;
 constexpr std::size_t kPathEndChars = 20;
@@ -66,7 +66,7 @@ std::string romImportRow(const MikroCodeWort& w) {
 
     std::string row = fields + " ... " + std::string(trimmedBlanks(w.Mnemonik.view()));
     const std::string remark = cleanedImportRemark(w.Bemerkung.view());
-    if (!remark.empty()) row += ", " + remark.substr(0, kRemarkPieceChars) + "...";
+    if (!remark.empty()) row += ", " + remark.substr(0, kRemarkShownChars) + "...";
     return row;
 }
 

@@ -28,14 +28,14 @@ TEST(ImportRows, CleanedRemarkDropsSkeletonTagsOnePassEach) {
     for (const Case& c : cases) EXPECT_EQ(cleanedImportRemark(c.remark), c.cleaned) << c.remark;
 }
 
-TEST(ImportRows, RomRowShowsFieldsMnemonicAndRemarkPiece) {
+TEST(ImportRows, RomRowShowsFieldsMnemonicAndRemarkStart) {
     MikroCodeWort w = freshMicrocodeWord(0x3FE);
     w.MCMode = "01";
     w.MCNextMode = "10";
     w.MCNextMaske = "1100";
     w.ALU_FC = "1010101";
     w.Mnemonik = "  MOV R0, R1 ";
-    EXPECT_EQ(romImportRow(w), "3FEH: 01 10 1100 101 ... MOV R0, R1");  // fresh remark: no piece
+    EXPECT_EQ(romImportRow(w), "3FEH: 01 10 1100 101 ... MOV R0, R1");  // a fresh remark adds nothing
 
     w.Mnemonik = "ADD";
     w.Bemerkung = "Act: add the two registers X and Y\r\n";
