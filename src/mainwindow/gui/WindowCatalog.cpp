@@ -3,6 +3,7 @@
 #include "mainwindow/gui/WindowRegistry.h"
 #include "rameditor/gui/RamEditorWindows.h"
 #include "romeditor/gui/RomWindows.h"
+#include "workfiles/gui/PrintWindows.h"
 
 namespace tw {
 
@@ -10,6 +11,7 @@ void registerSecondaryWindows(WindowRegistry& registry) {
     // Each subsystem adds its own here.
     registerRomEditorWindows(registry);
     registerRamEditorWindow(registry);
+    registerPrintWindows(registry);
 }
 
 }  // namespace tw
