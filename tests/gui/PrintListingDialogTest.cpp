@@ -2,6 +2,7 @@
 // printer seam (the window closes), export (the window stays open).
 #include "core/MachineState.h"
 #include "mainwindow/gui/WindowRegistry.h"
+#include "rameditor/NumberEntry.h"
 #include "rameditor/RamEditorTexts.h"
 #include "rameditor/gui/RamEditorWindow.h"
 #include "rameditor/gui/RamEditorWindows.h"
@@ -57,7 +58,6 @@ public:
 struct Entry {
     std::string title;
     int current;
-    int bits;
 };
 
 class PrintListingDialogTest : public testing::BlankMachine {
@@ -67,7 +67,7 @@ protected:
         services.ui = &ui;
         services.printer = &printer;
         services.enterAddress = [this](QWidget*, std::string_view title, ListingMemory, int current) {
-            entries.push_back({std::string(title), current, machine().EditBits});
+            entries.push_back({std::string(title), current});
             if (answers.empty()) return current;
             const int v = answers.front();
             answers.pop_front();
@@ -140,7 +140,6 @@ TEST_F(PrintListingDialogTest, AddressButtonsEnterAndShowTheReducedValue) {
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[0].title, "Druckbereichs-Anfang festlegen");
     EXPECT_EQ(entries[0].current, 0);
-    EXPECT_EQ(entries[0].bits, 14);
     EXPECT_EQ(entries[1].title, "Druckbereichs-Ende festlegen");
     EXPECT_EQ(entries[1].current, 0x3FFF);
     EXPECT_EQ(ram.range().start, 5);
@@ -151,7 +150,6 @@ TEST_F(PrintListingDialogTest, AddressButtonsEnterAndShowTheReducedValue) {
     PrintListingDialog rom(ListingMemory::Rom);
     answers = {0x1002};
     click(rom, "vonAdresse");
-    EXPECT_EQ(entries.back().bits, 12);
     EXPECT_EQ(rom.range().start, 2);
     EXPECT_EQ(child<QLabel>(rom, "anfangsadresse")->text(), QStringLiteral("002H"));
 }
@@ -276,6 +274,39 @@ TEST(PrintAddressDialog, RefusesAWrongEntryWithItsReasonAndStaysOpen) {
     dialog.accept();
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.value(), 0xABC);
+}
+
+
+TEST(PrintAddressEntry, UsesTheNumberEntryWithTheRangeWidthAndReducesItsValue) {
+    resetMachineToProgramStart();
+    struct Case {
+        ListingMemory memory;
+        bool ok;
+        double typed;  // what the user leaves in the editor
+        int expected;
+        int bits;
+    };
+    const Case cases[] = {
+        {ListingMemory::Ram, true, 0x0123, 0x0123, 14},
+        {ListingMemory::Ram, true, 0x3FFF, 0x3FFF, 14},
+        {ListingMemory::Ram, false, 0x0123, 0x0200, 14},  // Cancel keeps the address
+        {ListingMemory::Rom, true, 0xFFE, 0xFFE, 12},     // "FFE" comes back negative
+        {ListingMemory::Rom, true, 0x3FF, 0x3FF, 12},
+    };
+    for (const Case& c : cases) {
+        std::string seenTitle;
+        int seenBits = 0;
+        ScopedNumberEntryAnswer answer([&](NumberSystemEditor& editor, const std::string& title) {
+            seenTitle = title;
+            seenBits = machine().EditBits;
+            editor.open(c.typed, machine().EditBits, machine().EditBasis);
+            return c.ok;
+        });
+        EXPECT_EQ(enterListingAddress(nullptr, kEndEntryTitle, c.memory, 0x200), c.expected) << c.typed;
+        EXPECT_EQ(seenTitle, kEndEntryTitle);
+        EXPECT_EQ(machine().EditBasis, 16);
+        EXPECT_EQ(seenBits, c.bits);
+    }
 }
 
 }  // namespace

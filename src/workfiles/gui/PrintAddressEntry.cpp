@@ -3,6 +3,7 @@
 #include "core/MachineState.h"
 #include "core/NumberText.h"
 #include "core/gui/QtText.h"
+#include "rameditor/NumberEntry.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -50,6 +51,16 @@ void PrintAddressDialog::accept() {
 }
 
 int enterListingAddress(QWidget* parent, std::string_view title, ListingMemory memory, int current) {
+    // The number-system editor when the program has installed it; the line edit otherwise.
+    NumberEntryPresenter* presenter = setNumberEntryPresenter(nullptr);
+    setNumberEntryPresenter(presenter);
+    if (presenter) {
+        MachineState& m = machine();
+        m.EditBits = memory == ListingMemory::Ram ? 14 : 12;
+        m.EditBasis = 16;
+        const std::optional<NumberEntryResult> result = EditSystemzahl(current, std::string(title));
+        return result ? reduceEnteredAddress(memory, result->value) : current;
+    }
     PrintAddressDialog dialog(parent, title, memory, current);
     return dialog.exec() == QDialog::Accepted ? dialog.value() : current;
 }

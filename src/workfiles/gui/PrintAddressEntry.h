@@ -1,7 +1,6 @@
 #pragma once
-// The entry of a listing's start or end address. For now a validated hex line
-// edit; when the number-system editor takes over, only enterListingAddress
-// changes.
+// The entry of a listing's start or end address: the number-system editor, or
+// a validated hex line edit where no editor is installed.
 #include "workfiles/ListingRange.h"
 
 #include <QDialog>
@@ -13,8 +12,9 @@ class QLineEdit;
 
 namespace tw {
 
-// Modal entry of an address of `memory` with its current value; returns the
-// entered value reduced as the range holds it, or `current` after Cancel.
+// Modal entry of an address of `memory` with its current value (EditBits 14
+// or 12, EditBasis 16); returns the entered value reduced as the range holds
+// it (negative values as two's complement), or `current` after Cancel.
 int enterListingAddress(QWidget* parent, std::string_view title, ListingMemory memory, int current);
 
 // The line-edit entry: OK takes the text only when it is a valid address and

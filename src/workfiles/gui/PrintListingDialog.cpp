@@ -174,20 +174,13 @@ void PrintListingDialog::applyTexts() {
 
 QCheckBox* PrintListingDialog::option(const char* n) const { return findChild<QCheckBox*>(QString::fromLatin1(n)); }
 
-void PrintListingDialog::enterStartAddress() {
-    MachineState& m = machine();
-    m.EditBits = memory_ == ListingMemory::Ram ? 14 : 12;
-    m.EditBasis = 16;
-    range_.start = reduceEnteredAddress(memory_, services_.enterAddress(this, kStartEntryTitle, memory_, range_.start));
-    startLabel_->setText(qtText(addressLabel(memory_, range_.start)));
-}
+void PrintListingDialog::enterStartAddress() { enterAddress(range_.start, kStartEntryTitle, startLabel_); }
+void PrintListingDialog::enterEndAddress() { enterAddress(range_.end, kEndEntryTitle, endLabel_); }
 
-void PrintListingDialog::enterEndAddress() {
-    MachineState& m = machine();
-    m.EditBits = memory_ == ListingMemory::Ram ? 14 : 12;
-    m.EditBasis = 16;
-    range_.end = reduceEnteredAddress(memory_, services_.enterAddress(this, kEndEntryTitle, memory_, range_.end));
-    endLabel_->setText(qtText(addressLabel(memory_, range_.end)));
+// Whatever the entry gives back is taken, Cancel's start value included.
+void PrintListingDialog::enterAddress(int& address, std::string_view title, QLabel* label) {
+    address = reduceEnteredAddress(memory_, services_.enterAddress(this, title, memory_, address));
+    label->setText(qtText(addressLabel(memory_, address)));
 }
 
 bool PrintListingDialog::rangeAccepted() {

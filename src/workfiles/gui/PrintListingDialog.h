@@ -50,6 +50,7 @@ public:
 
 private:
     void build();
+    void enterAddress(int& address, std::string_view title, QLabel* label);
     void applyTexts();
     bool rangeAccepted();
     QCheckBox* option(const char* name) const;
