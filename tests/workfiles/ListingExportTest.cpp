@@ -146,6 +146,9 @@ TEST_F(ListingExportTest, FailedWriteIsReportedAndLeavesTheOldFileWhole) {
 }
 
 TEST_F(ListingExportTest, TargetsThatCannotBeWrittenAreReported) {
+    const auto entriesBefore = [this] {
+        return std::distance(std::filesystem::directory_iterator(folder.path()), std::filesystem::directory_iterator{});
+    };
     struct Case {
         const char* what;
         std::function<void(const std::string&)> make;
@@ -162,9 +165,20 @@ TEST_F(ListingExportTest, TargetsThatCannotBeWrittenAreReported) {
             ui.overwrite = first;
             ui.append = true;
             ui.warnings.clear();
+            const auto before = entriesBefore();
             EXPECT_EQ(run(), ListingExportOutcome::Failed) << c.what;
+            EXPECT_EQ(entriesBefore(), before) << c.what;
             ASSERT_EQ(ui.warnings.size(), 1u) << c.what;
             EXPECT_NE(ui.warnings[0].find("Export fehlgeschlagen|"), std::string::npos);
+        }
+        // What stood at the target is left as it was, and no temporary file stays behind.
+        std::error_code ec;
+        const auto type = std::filesystem::symlink_status(txt(), ec).type();
+        if (std::string(c.what) == "folder") {
+            EXPECT_EQ(type, std::filesystem::file_type::directory);
+        }
+        if (std::string(c.what) == "pipe") {
+            EXPECT_EQ(type, std::filesystem::file_type::fifo);
         }
     }
 }

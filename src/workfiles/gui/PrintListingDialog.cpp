@@ -1,11 +1,12 @@
 #include "workfiles/gui/PrintListingDialog.h"
 
 #include "core/MachineState.h"
+#include "core/gui/HelpWindow.h"
 #include "core/gui/QtText.h"
 #include "core/gui/WindowHelpers.h"
 #include "rameditor/gui/RamEditorWindow.h"
 #include "rameditor/gui/RamEditorWindows.h"
-#include "romeditor/gui/RomGuiText.h"
+#include "romeditor/gui/RomGuiText.h"  // installHelpKey
 #include "workfiles/ListingDialogTexts.h"
 #include "workfiles/ListingTexts.h"
 #include "workfiles/gui/PrintAddressEntry.h"
@@ -19,8 +20,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-#include "core/gui/HelpWindow.h"
 
 namespace tw {
 
@@ -169,7 +168,6 @@ void PrintListingDialog::applyTexts() {
         if (auto tip = listingDialogToolTip(memory_, control, sprache))
             if (QWidget* w = findChild<QWidget*>(name(control))) w->setToolTip(qtText(*tip));
     }
-    if (auto tip = listingDialogToolTip(memory_, listingWindowName(memory_), sprache)) setToolTip(qtText(*tip));
 }
 
 QCheckBox* PrintListingDialog::option(const char* n) const { return findChild<QCheckBox*>(QString::fromLatin1(n)); }
