@@ -1,5 +1,7 @@
 #include "mainwindow/gui/WindowCatalog.h"
 
+#include "captions/gui/PerformanceIndexForm.h"
+
 #include "mainwindow/gui/WindowRegistry.h"
 #include "rameditor/gui/RamEditorWindows.h"
 #include "romeditor/gui/RomWindows.h"
@@ -10,6 +12,7 @@ void registerSecondaryWindows(WindowRegistry& registry) {
     // Each subsystem adds its own here.
     registerRomEditorWindows(registry);
     registerRamEditorWindow(registry);
+    registerPerformanceIndexWindow(registry);
 }
 
 }  // namespace tw
