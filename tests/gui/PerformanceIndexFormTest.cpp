@@ -60,6 +60,7 @@ public:
         setCentralWidget(button);
         command = new QAction("Exploration", this);
         command->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+        command->setShortcutContext(Qt::ApplicationShortcut);  // offscreen windows are never active
         addAction(command);
         QObject::connect(button, &QPushButton::clicked, [this] { ++clicks; });
         QObject::connect(command, &QAction::triggered, [this] { ++commands; });
@@ -186,7 +187,9 @@ TEST_F(PerformanceIndexFormTest, WhileMeasuringOtherWindowsWaitAndTheWindowStays
 
     // Afterwards the main window takes commands again.
     QTest::mouseClick(main.button, Qt::LeftButton);
+    QTest::keyClick(&main, Qt::Key_E, Qt::ControlModifier);
     EXPECT_EQ(main.clicks, 1);
+    EXPECT_EQ(main.commands, 1);
 }
 
 TEST_F(PerformanceIndexFormTest, TheMachineIsAsItWasAfterARun) {
