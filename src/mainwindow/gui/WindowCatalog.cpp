@@ -1,8 +1,8 @@
 #include "mainwindow/gui/WindowCatalog.h"
 
 #include "captions/gui/PerformanceIndexForm.h"
-
 #include "mainwindow/gui/WindowRegistry.h"
+#include "rameditor/gui/NumberSystemDialog.h"
 #include "rameditor/gui/RamEditorWindows.h"
 #include "romeditor/gui/RomWindows.h"
 
@@ -13,6 +13,7 @@ void registerSecondaryWindows(WindowRegistry& registry) {
     registerRomEditorWindows(registry);
     registerRamEditorWindow(registry);
     registerPerformanceIndexWindow(registry);
+    installNumberSystemEditor();  // shown modally for each entry, never through the registry
 }
 
 }  // namespace tw
