@@ -161,7 +161,8 @@ PerformanceIndexForm::~PerformanceIndexForm() {
 bool PerformanceIndexForm::anyMeasurementRunning() { return runningMeasurements > 0; }
 
 void PerformanceIndexForm::buildControls() {
-    setFixedSize(twipsToPx(5130) - 2, twipsToPx(4455) - 20);
+    // The client area holds the button row with a margin below it.
+    setFixedSize(twipsToPx(5130), twipsToPx(3900 + 405 + 90));
 
     note_ = new QLabel(this);
     note_->setObjectName(QStringLiteral("HinweisLabel"));
