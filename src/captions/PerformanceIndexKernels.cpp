@@ -166,7 +166,7 @@ float HostMFLOPS(int kind, int scale, Clock& clock) {
             // A generator of the kernel's own, so the program's shared one is left alone.
             mflopsLoops(n, [&] {
                 const double now = clock.secondsSinceMidnight();
-                std::minstd_rand generator(static_cast<std::uint32_t>(std::fmod(now * 1000.0, 2147483646.0)) + 1u);
+                std::minstd_rand generator(static_cast<std::uint32_t>(std::fmod(std::fabs(now) * 1000.0, 2147483646.0)) + 1u);
                 float r = static_cast<float>((generator() - 1) / 2147483646.0);
                 if (r >= 1.0f) r = std::nextafter(1.0f, 0.0f);
                 x = V(r);

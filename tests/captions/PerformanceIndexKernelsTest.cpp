@@ -34,6 +34,13 @@ TEST(PerformanceIndexKernels, RateIsPassesTimesOperationsOverTheTwoReadings) {
     }
 }
 
+TEST(PerformanceIndexKernels, TheRandomKernelSeedsFromAnyTimeOfDay) {
+    for (double start : {-86399.5, 0.0, 1e12}) {
+        ManualClock clock(start, 0.5);
+        EXPECT_GT(HostMFLOPS(7, 1, clock), 0.0f) << start;
+    }
+}
+
 TEST(PerformanceIndexKernels, NoElapsedTimeOrNoPassesIsNotARate) {
     ManualClock still(1000.0, 0.0);
     EXPECT_EQ(HostMIPS(1, 1, still), 0.0f);
