@@ -5,6 +5,7 @@
 #include "rameditor/gui/NumberSystemDialog.h"
 #include "rameditor/gui/RamEditorWindows.h"
 #include "romeditor/gui/RomWindows.h"
+#include "workfiles/gui/ImportWindows.h"
 
 namespace tw {
 
@@ -14,6 +15,7 @@ void registerSecondaryWindows(WindowRegistry& registry) {
     registerRamEditorWindow(registry);
     registerPerformanceIndexWindow(registry);
     installNumberSystemEditor();  // shown modally for each entry, never through the registry
+    registerImportWindows(registry);
 }
 
 }  // namespace tw
