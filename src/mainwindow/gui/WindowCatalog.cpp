@@ -1,5 +1,6 @@
 #include "mainwindow/gui/WindowCatalog.h"
 
+#include "captions/gui/PerformanceIndexForm.h"
 #include "mainwindow/gui/WindowRegistry.h"
 #include "rameditor/gui/NumberSystemDialog.h"
 #include "rameditor/gui/RamEditorWindows.h"
@@ -13,6 +14,7 @@ void registerSecondaryWindows(WindowRegistry& registry) {
     // Each subsystem adds its own here.
     registerRomEditorWindows(registry);
     registerRamEditorWindow(registry);
+    registerPerformanceIndexWindow(registry);
     installNumberSystemEditor();  // shown modally for each entry, never through the registry
     registerImportWindows(registry);
     registerPrintWindows(registry);
