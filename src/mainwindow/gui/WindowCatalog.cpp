@@ -1,6 +1,7 @@
 #include "mainwindow/gui/WindowCatalog.h"
 
 #include "mainwindow/gui/WindowRegistry.h"
+#include "periphery/gui/IoDeviceEditorWindow.h"
 #include "rameditor/gui/NumberSystemDialog.h"
 #include "rameditor/gui/RamEditorWindows.h"
 #include "romeditor/gui/RomWindows.h"
@@ -11,6 +12,7 @@ void registerSecondaryWindows(WindowRegistry& registry) {
     // Each subsystem adds its own here.
     registerRomEditorWindows(registry);
     registerRamEditorWindow(registry);
+    registerIoDeviceEditorWindow(registry);
     installNumberSystemEditor();  // shown modally for each entry, never through the registry
 }
 
