@@ -17,6 +17,14 @@ void IoDeviceByteBox::selectLeftOfCaret() {
 }
 
 void IoDeviceByteBox::keyPressEvent(QKeyEvent* event) {
+    const bool arrow = event->key() == Qt::Key_Left || event->key() == Qt::Key_Right;
+    if (arrow && event->modifiers() == Qt::NoModifier && hasSelectedText()) {
+        // The arrows move from the caret, not from the selection's ends, so
+        // that Right leaves the selected character for the next one.
+        const int caret = cursorPosition();
+        deselect();
+        setCursorPosition(caret);
+    }
     // The locked boxes and Backspace take the line edit's own handling (which
     // respects read-only); the byte boxes' filter would type into them.
     if (isReadOnly() || event->key() == Qt::Key_Backspace) {
