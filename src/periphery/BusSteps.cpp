@@ -12,6 +12,21 @@ namespace {
 
 constexpr std::size_t at(int i) { return static_cast<std::size_t>(i); }
 
+// Controller registers and I2C registers hold bytes, but a loaded work
+// file may put any 16-bit value there.
+int ramRegister(int address) {
+    return machine().ExtRAM[static_cast<std::size_t>(address & 0x3FFF)].Wert & 0xFF;
+}
+int i2cRegister(int device, int reg) {
+    if (device < 0 || device >= kI2CDevices) return 0;
+    return machine().I2CRegs[static_cast<std::size_t>(device)][static_cast<std::size_t>(reg & 0xFF)] & 0xFF;
+}
+void setI2CRegister(int device, int reg, int value) {
+    if (device < 0 || device >= kI2CDevices) return;
+    machine().I2CRegs[static_cast<std::size_t>(device)][static_cast<std::size_t>(reg & 0xFF)] =
+        static_cast<std::int16_t>(value & 0xFF);
+}
+
 int tracking() { return machine().RAMROMTracking; }
 
 void store(int address, int value) { SetExtRAM(address, value, tracking()); }

@@ -8,6 +8,7 @@
 // "read" carries RAM contents to the chip, a DMA "write" carries chip state
 // into RAM.
 #include "core/MachineState.h"
+#include "periphery/ChipRegisters.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -58,23 +59,14 @@ public:
 // The host's clocks.
 ChipTime& hostChipTime();
 
-// Register contents as the chips use them: cells and I2C registers hold
-// bytes, but a loaded work file may put any 16-bit value there.
-inline int ramRegister(int address) {
-    return machine().ExtRAM[static_cast<std::size_t>(address & 0x3FFF)].Wert & 0xFF;
-}
-inline int i2cRegister(int device, int reg) {
-    if (device < 0 || device >= kI2CDevices) return 0;
-    return machine().I2CRegs[static_cast<std::size_t>(device)][static_cast<std::size_t>(reg & 0xFF)] & 0xFF;
-}
-inline void setI2CRegister(int device, int reg, int value) {
-    if (device < 0 || device >= kI2CDevices) return;
-    machine().I2CRegs[static_cast<std::size_t>(device)][static_cast<std::size_t>(reg & 0xFF)] =
-        static_cast<std::int16_t>(value & 0xFF);
-}
-
 // A store that changes only the cell's value (no redraw, no unsaved mark);
 // the disassembly is marked stale since the cell may now read differently.
 void storeRamDirect(int address, int value);
+
+// A store into a chip's register file that is direct for its RAM window.
+inline void storeDirect(const ChipRegisters& regs, int port, int value) {
+    if (regs.isI2C()) regs.set(port, value);
+    else storeRamDirect(port, value);
+}
 
 }  // namespace tw

@@ -28,27 +28,15 @@ const std::int64_t kDay2000 = DaysFromCivil(2000, 1, 1);
 // The civil date of a day count since 01.01.2000.
 DateTime dateOfDay(std::int64_t day) { return DateTimeFromSeconds((kDay2000 + day) * kSecondsPerDay); }
 
-// The chip's register window: RAM cells 86H..8FH or I2C registers 6..15.
-class Window {
-public:
-    explicit Window(bool i2c) : i2c_(i2c) {}
-    int get(int address) const { return i2c_ ? i2cRegister(kDevice, address & 0x0F) : ramRegister(address); }
-    void put(int address, int value) const {
-        if (i2c_) setI2CRegister(kDevice, address & 0x0F, value);
-        else storeRamDirect(address, value);
-    }
-    std::uint32_t get32(const std::array<int, 4>& ports) const {
-        std::uint32_t v = 0;
-        for (int a : ports) v = (v << 8) | static_cast<std::uint32_t>(get(a));
-        return v;
-    }
-    void put32(const std::array<int, 4>& ports, std::uint32_t v) const {
-        for (int i = 3; i >= 0; --i, v >>= 8) put(ports[static_cast<std::size_t>(i)], static_cast<int>(v & 0xFF));
-    }
-
-private:
-    bool i2c_;
-};
+// Four register bytes as one 32-bit number, the first the most significant.
+std::uint32_t get32(const ChipRegisters& regs, const std::array<int, 4>& ports) {
+    std::uint32_t v = 0;
+    for (int a : ports) v = (v << 8) | static_cast<std::uint32_t>(regs[a]);
+    return v;
+}
+void put32(const ChipRegisters& regs, const std::array<int, 4>& ports, std::uint32_t v) {
+    for (int i = 3; i >= 0; --i, v >>= 8) storeDirect(regs, ports[static_cast<std::size_t>(i)], static_cast<int>(v & 0xFF));
+}
 
 }  // namespace
 
@@ -120,17 +108,18 @@ std::optional<double> ClockChip::Clock_DateOffset(std::string_view dateText) {
     return static_cast<double>((day - now.daysSince2000) * kSecondsPerDay);
 }
 
-void ClockChip::execute(int command, Registers where, bool sets, bool gets) {
+void ClockChip::transfer(const ChipRegisters& w, bool sets, bool gets) {
     const IoPortMap& p = ioPortMap();
-    const Window w(where == Registers::I2C);
+    decodeMode(w[p.ClockModePort]);
+    const int command = w[p.ClockCmdPort];
     switch (command) {
     case SetTime: {
         if (!sets) return;
         std::int64_t target = 0;
         if (state.ClockTimeFormat == 1) {
-            target = w.get(p.ClockTimePort[0]) * 3600 + w.get(p.ClockTimePort[1]) * 60 + w.get(p.ClockTimePort[2]);
+            target = w[p.ClockTimePort[0]] * 3600 + w[p.ClockTimePort[1]] * 60 + w[p.ClockTimePort[2]];
         } else {
-            target = static_cast<std::int64_t>(std::nearbyint(w.get32(p.ClockTimePort) / 100.0));
+            target = static_cast<std::int64_t>(std::nearbyint(get32(w, p.ClockTimePort) / 100.0));
         }
         target = floorMod(target, kSecondsPerDay);
         const LocalMoment now = time_->localNow();
@@ -142,15 +131,15 @@ void ClockChip::execute(int command, Registers where, bool sets, bool gets) {
         std::int64_t day = 0;
         if (state.ClockDateFormat == 1) {
             // Month and day carry: month 13 is January of the next year, day 0 the last of the month before.
-            const std::int64_t months = w.get(p.ClockDatePort[2]) - 1;
-            const std::int64_t year = w.get(p.ClockDatePort[0]) * 256 + w.get(p.ClockDatePort[1]) + floorDiv(months, 12);
+            const std::int64_t months = w[p.ClockDatePort[2]] - 1;
+            const std::int64_t year = w[p.ClockDatePort[0]] * 256 + w[p.ClockDatePort[1]] + floorDiv(months, 12);
             const int month = static_cast<int>(floorMod(months, 12)) + 1;
             if (year < kMinDateYear || year > kMaxDateYear) return;
-            day = DaysFromCivil(static_cast<int>(year), month, 1) - kDay2000 + w.get(p.ClockDatePort[3]) - 1;
+            day = DaysFromCivil(static_cast<int>(year), month, 1) - kDay2000 + w[p.ClockDatePort[3]] - 1;
             const int carriedYear = dateOfDay(day).year;
             if (carriedYear < kMinDateYear || carriedYear > kMaxDateYear) return;  // a date that cannot be held
         } else {
-            day = static_cast<std::int64_t>(w.get32(p.ClockDatePort)) / kSecondsPerDay;
+            day = static_cast<std::int64_t>(get32(w, p.ClockDatePort)) / kSecondsPerDay;
         }
         const LocalMoment now = time_->localNow();
         state.ClockDateOffset = static_cast<double>((day - now.daysSince2000) * kSecondsPerDay);
@@ -167,13 +156,13 @@ void ClockChip::execute(int command, Registers where, bool sets, bool gets) {
         const double s = Clock_GetSimSeconds();
         if (state.ClockTimeFormat == 1) {
             const DateTime t = simulatedMoment(s);
-            w.put(p.ClockTimePort[0], t.hour);
-            w.put(p.ClockTimePort[1], t.minute);
-            w.put(p.ClockTimePort[2], t.second);
-            w.put(p.ClockTimePort[3], 0);
+            storeDirect(w, p.ClockTimePort[0], t.hour);
+            storeDirect(w, p.ClockTimePort[1], t.minute);
+            storeDirect(w, p.ClockTimePort[2], t.second);
+            storeDirect(w, p.ClockTimePort[3], 0);
         } else {
             const auto h = floorMod(static_cast<std::int64_t>(std::floor(s * 100.0)), kHundredthsPerDay);
-            w.put32(p.ClockTimePort, static_cast<std::uint32_t>(h));
+            put32(w, p.ClockTimePort, static_cast<std::uint32_t>(h));
         }
         return;
     }
@@ -182,15 +171,15 @@ void ClockChip::execute(int command, Registers where, bool sets, bool gets) {
         const double s = Clock_GetSimSeconds();
         if (state.ClockDateFormat == 1) {
             const DateTime t = simulatedMoment(s);
-            w.put(p.ClockDatePort[0], (t.year >> 8) & 0xFF);
-            w.put(p.ClockDatePort[1], t.year & 0xFF);
-            w.put(p.ClockDatePort[2], t.month);
-            w.put(p.ClockDatePort[3], t.day);
+            storeDirect(w, p.ClockDatePort[0], (t.year >> 8) & 0xFF);
+            storeDirect(w, p.ClockDatePort[1], t.year & 0xFF);
+            storeDirect(w, p.ClockDatePort[2], t.month);
+            storeDirect(w, p.ClockDatePort[3], t.day);
         } else {
             const auto whole = static_cast<std::int64_t>(std::nearbyint(s));
             const std::int64_t midnight = floorDiv(whole, kSecondsPerDay) * kSecondsPerDay;
             // Before 2000 the count shows as its 32-bit two's complement.
-            w.put32(p.ClockDatePort, static_cast<std::uint32_t>(floorMod(midnight, std::int64_t{1} << 32)));
+            put32(w, p.ClockDatePort, static_cast<std::uint32_t>(floorMod(midnight, std::int64_t{1} << 32)));
         }
         return;
     }
@@ -199,23 +188,14 @@ void ClockChip::execute(int command, Registers where, bool sets, bool gets) {
     }
 }
 
-void ClockChip::dmaRead() {
-    const IoPortMap& p = ioPortMap();
-    decodeMode(ramRegister(p.ClockModePort));
-    execute(ramRegister(p.ClockCmdPort), Registers::Ram, true, false);
-}
+void ClockChip::dmaRead() { transfer(ChipRegisters::ram(), true, false); }
 
-void ClockChip::dmaWrite() {
-    const IoPortMap& p = ioPortMap();
-    decodeMode(ramRegister(p.ClockModePort));
-    execute(ramRegister(p.ClockCmdPort), Registers::Ram, false, true);
-}
+void ClockChip::dmaWrite() { transfer(ChipRegisters::ram(), false, true); }
 
 void ClockChip::i2cWrite() {
-    const IoPortMap& p = ioPortMap();
-    decodeMode(i2cRegister(kDevice, p.ClockModePort & 0x0F));
-    execute(i2cRegister(kDevice, p.ClockCmdPort & 0x0F), Registers::I2C, true, true);
-    setI2CRegister(kDevice, p.ClockCmdPort & 0x0F, 0);
+    const ChipRegisters regs = ChipRegisters::i2c(kDevice);
+    transfer(regs, true, true);
+    regs.set(ioPortMap().ClockCmdPort, 0);
 }
 
 void ClockChip::cycle() {

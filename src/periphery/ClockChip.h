@@ -3,6 +3,7 @@
 // host's clock shifted by two offsets that programs set, delivering time and
 // date in a count or a field format, and an interval timer on line 1.
 #include "periphery/Chip.h"
+#include "periphery/ChipRegisters.h"
 
 #include <cstdint>
 #include <optional>
@@ -58,9 +59,10 @@ public:
     ClockChipState state{};
 
 private:
-    enum class Registers { Ram, I2C };
     void decodeMode(int mode);
-    void execute(int command, Registers where, bool sets, bool gets);
+    // Decodes the mode from `regs`, then runs their command when it is a set
+    // (and `sets`) or a get (and `gets`); gets store into RAM directly.
+    void transfer(const ChipRegisters& regs, bool sets, bool gets);
     ChipTime* time_;
     ClockChipState saved_{};
 };

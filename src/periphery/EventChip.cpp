@@ -1,7 +1,6 @@
 #include "periphery/EventChip.h"
 
 #include "core/IoPortMap.h"
-#include "core/MemoryAccess.h"
 #include "periphery/BusSteps.h"
 
 namespace tw {
@@ -9,71 +8,43 @@ namespace tw {
 namespace {
 constexpr int kDevice = 3;
 enum Command { SetCounter = 1, GetCounter = 2, RiseIrq = 3 };
-// I2C register r mirrors the cell whose low four bits are r.
-int i2cIndex(int address) { return address & 0x0F; }
 }  // namespace
 
-void EventChip::decodeMode(int mode) {
+// Decodes the mode, then runs the command the direction executes: a DMA read
+// sets and raises, a DMA write gets, an I2C write does all three.
+void EventChip::transfer(const ChipRegisters& regs, Direction direction) {
+    const IoPortMap& p = ioPortMap();
+    const int mode = regs[p.EventModePort];
     state.EventEnable = (mode >> 7) & 1;
     state.EventCountDown = (mode >> 6) & 1;
     state.EventPrescMode = (mode >> 5) & 1;
     state.Event16Bit = (mode >> 4) & 1;
     state.EventPrescExp = mode & 0x0F;
-}
 
-void EventChip::dmaRead() {
-    const IoPortMap& p = ioPortMap();
-    decodeMode(ramRegister(p.EventModePort));
-    switch (ramRegister(p.EventCmdPort)) {
-    case SetCounter:
-        state.EventCounter = state.Event16Bit ? ramRegister(p.EventValuePort[0]) * 256 + ramRegister(p.EventValuePort[1])
-                                              : ramRegister(p.EventValuePort[0]);
-        break;
-    case RiseIrq:
+    const int command = regs[p.EventCmdPort];
+    if (command == SetCounter && direction != Direction::FromChip) {
+        state.EventCounter = state.Event16Bit ? regs[p.EventValuePort[0]] * 256 + regs[p.EventValuePort[1]] : regs[p.EventValuePort[0]];
+    } else if (command == GetCounter && direction != Direction::ToChip) {
+        const int c = state.EventCounter;
+        regs.set(p.EventValuePort[0], state.Event16Bit ? (c >> 8) & 0xFF : c & 0xFF);
+        regs.set(p.EventValuePort[1], state.Event16Bit ? c & 0xFF : 0);
+        regs.set(p.EventValuePort[2], 0);
+        regs.set(p.EventValuePort[3], 0);
+    } else if (command == RiseIrq && direction != Direction::FromChip) {
         machine().IRQRequest[0] = 1;
-        bus_->IODMA_IRQ_Detect();
-        break;
-    default:
-        break;
+        // By DMA the request shows at once; by I2C at the next detection.
+        if (direction == Direction::ToChip) bus_->IODMA_IRQ_Detect();
     }
 }
 
-void EventChip::dmaWrite() {
-    const IoPortMap& p = ioPortMap();
-    decodeMode(ramRegister(p.EventModePort));
-    if (ramRegister(p.EventCmdPort) != GetCounter) return;
-    const int track = machine().RAMROMTracking;
-    const int c = state.EventCounter;
-    SetExtRAM(p.EventValuePort[0], state.Event16Bit ? (c >> 8) & 0xFF : c & 0xFF, track);
-    SetExtRAM(p.EventValuePort[1], state.Event16Bit ? c & 0xFF : 0, track);
-    SetExtRAM(p.EventValuePort[2], 0, track);
-    SetExtRAM(p.EventValuePort[3], 0, track);
-}
+void EventChip::dmaRead() { transfer(ChipRegisters::ram(), Direction::ToChip); }
+
+void EventChip::dmaWrite() { transfer(ChipRegisters::ram(), Direction::FromChip); }
 
 void EventChip::i2cWrite() {
-    const IoPortMap& p = ioPortMap();
-    const auto reg = [](int address) { return i2cRegister(kDevice, i2cIndex(address)); };
-    const auto set = [](int address, int value) { setI2CRegister(kDevice, i2cIndex(address), value); };
-    decodeMode(reg(p.EventModePort));
-    switch (reg(p.EventCmdPort)) {
-    case SetCounter:
-        state.EventCounter = state.Event16Bit ? reg(p.EventValuePort[0]) * 256 + reg(p.EventValuePort[1]) : reg(p.EventValuePort[0]);
-        break;
-    case GetCounter: {
-        const int c = state.EventCounter;
-        set(p.EventValuePort[0], state.Event16Bit ? (c >> 8) & 0xFF : c & 0xFF);
-        set(p.EventValuePort[1], state.Event16Bit ? c & 0xFF : 0);
-        set(p.EventValuePort[2], 0);
-        set(p.EventValuePort[3], 0);
-        break;
-    }
-    case RiseIrq:
-        machine().IRQRequest[0] = 1;  // seen by the next detection
-        break;
-    default:
-        break;
-    }
-    set(p.EventCmdPort, 0);
+    const ChipRegisters regs = ChipRegisters::i2c(kDevice);
+    transfer(regs, Direction::I2C);
+    regs.set(ioPortMap().EventCmdPort, 0);
 }
 
 void EventChip::cycle() {

@@ -3,6 +3,7 @@
 // stepped by the periphery cycle, once per cycle until it reaches 0 or
 // periodically at a prescaled rate; reaching 0 raises line 0.
 #include "periphery/Chip.h"
+#include "periphery/ChipRegisters.h"
 
 #include <cstdint>
 
@@ -39,7 +40,8 @@ public:
     EventChipState state{};
 
 private:
-    void decodeMode(int mode);
+    enum class Direction { ToChip, FromChip, I2C };
+    void transfer(const ChipRegisters& regs, Direction direction);
     BusSteps* bus_;
     EventChipState saved_{};
 };

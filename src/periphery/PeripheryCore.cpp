@@ -3,6 +3,7 @@
 #include "core/DisplayModel.h"
 #include "core/PhaseEngine.h"
 #include "core/RandomSource.h"
+#include "periphery/ChipSet.h"
 #include "periphery/PeripheryCycle.h"
 
 namespace tw {
@@ -30,6 +31,8 @@ void PeripheryCore::restoreChipState() {
 
 PeripheryCore& peripheryCore() {
     static PeripheryCore core(displayModel(), hostChipTime(), processRandom());
+    static const bool othersInstalled = (installPortDisplayKeyboardBufferChips(core.chips()), true);
+    (void)othersInstalled;
     return core;
 }
 

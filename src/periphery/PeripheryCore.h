@@ -1,8 +1,9 @@
 #pragma once
 // The periphery as the phase engine sees it: the bus steps, the periphery
 // cycle and the chip table behind the engine's PeripheryHooks. It owns the
-// event, clock and sensor chips; the other chips are installed into its
-// table by whoever builds them (device numbers in ChipTable.h).
+// event, clock and sensor chips; the other five are installed into its
+// table (peripheryCore() installs them, ChipSet.h; device numbers in
+// ChipTable.h).
 //
 // The program attaches it once, after Init_IOPortMap: attachPeriphery(engine()).
 #include "core/PeripheryHooks.h"
@@ -57,8 +58,8 @@ private:
     BusLatches savedLatches_{};
 };
 
-// The periphery of the process (over the main window's display model, the
-// host's clocks and the process's random generator).
+// The periphery of the process with all eight chips (over the main window's
+// display model, the host's clocks and the process's random generator).
 PeripheryCore& peripheryCore();
 
 // Makes the process's periphery the engine's and gives the chips their start

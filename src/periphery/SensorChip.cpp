@@ -30,24 +30,13 @@ enum Channel { RandomWalk = 9, RandomNeedle = 10, RandomStep = 11, RandomPeak = 
 
 double sgn(double x) { return x > 0 ? 1.0 : (x < 0 ? -1.0 : 0.0); }
 
-class Pairs {
-public:
-    explicit Pairs(bool i2c) : i2c_(i2c) {}
-    int get(const std::array<int, 2>& pair) const { return byte(pair[0]) * 256 + byte(pair[1]); }
-    void put(const std::array<int, 2>& pair, double value) const {
-        const auto x = static_cast<std::int64_t>(std::nearbyint(value));
-        store(pair[0], static_cast<int>((x >> 8) & 0xFF));
-        store(pair[1], static_cast<int>(x & 0xFF));
-    }
-
-private:
-    int byte(int address) const { return i2c_ ? i2cRegister(kDevice, address & 0x0F) : ramRegister(address); }
-    void store(int address, int value) const {
-        if (i2c_) setI2CRegister(kDevice, address & 0x0F, value);
-        else storeRamDirect(address, value);
-    }
-    bool i2c_;
-};
+// A register pair, high byte first.
+int getPair(const ChipRegisters& regs, const std::array<int, 2>& pair) { return regs[pair[0]] * 256 + regs[pair[1]]; }
+void putPair(const ChipRegisters& regs, const std::array<int, 2>& pair, double value) {
+    const auto x = static_cast<std::int64_t>(std::nearbyint(value));
+    storeDirect(regs, pair[0], static_cast<int>((x >> 8) & 0xFF));
+    storeDirect(regs, pair[1], static_cast<int>(x & 0xFF));
+}
 
 }  // namespace
 
@@ -87,43 +76,35 @@ void SensorChip::decode(int mode, int channel) {
     state.SensorChannel = channel;
 }
 
-void SensorChip::execute(int command, bool i2c, bool sets, bool gets) {
+void SensorChip::transfer(const ChipRegisters& w, bool sets, bool gets) {
     const IoPortMap& p = ioPortMap();
-    const Pairs w(i2c);
+    decode(w[p.SensorModePort], w[p.SensorChannelPort[1]]);
+    const int command = w[p.SensorCmdPort];
     SensorChipState& s = state;
     switch (command) {
-    case GetValue: if (gets) w.put(p.SensorValuePort, s.SensorValue); break;
-    case GetSampleCount: if (gets) w.put(p.SensorCounterPort, s.SensorSampleCount); break;
-    case GetHitCount: if (gets) w.put(p.SensorCounterPort, s.SensorLevelCount); break;
-    case GetAlertMax: if (gets) w.put(p.SensorAlertMaxPort, s.SensorAlertMax); break;
-    case GetAlertMin: if (gets) w.put(p.SensorAlertMinPort, s.SensorAlertMin); break;
+    case GetValue: if (gets) putPair(w, p.SensorValuePort, s.SensorValue); break;
+    case GetSampleCount: if (gets) putPair(w, p.SensorCounterPort, s.SensorSampleCount); break;
+    case GetHitCount: if (gets) putPair(w, p.SensorCounterPort, s.SensorLevelCount); break;
+    case GetAlertMax: if (gets) putPair(w, p.SensorAlertMaxPort, s.SensorAlertMax); break;
+    case GetAlertMin: if (gets) putPair(w, p.SensorAlertMinPort, s.SensorAlertMin); break;
     case ClearSampleCount: if (sets) s.SensorSampleCount = 0; break;
     case ClearHitCount: if (sets) s.SensorLevelCount = 0; break;
-    case SetLevelMax: if (sets) s.SensorLevelMax = static_cast<float>(w.get(p.SensorLevelMaxPort)); break;
-    case SetAlertMax: if (sets) s.SensorAlertMax = static_cast<float>(w.get(p.SensorAlertMaxPort)); break;
-    case SetLevelMin: if (sets) s.SensorLevelMin = static_cast<float>(w.get(p.SensorLevelMinPort)); break;
-    case SetAlertMin: if (sets) s.SensorAlertMin = static_cast<float>(w.get(p.SensorAlertMinPort)); break;
+    case SetLevelMax: if (sets) s.SensorLevelMax = static_cast<float>(getPair(w, p.SensorLevelMaxPort)); break;
+    case SetAlertMax: if (sets) s.SensorAlertMax = static_cast<float>(getPair(w, p.SensorAlertMaxPort)); break;
+    case SetLevelMin: if (sets) s.SensorLevelMin = static_cast<float>(getPair(w, p.SensorLevelMinPort)); break;
+    case SetAlertMin: if (sets) s.SensorAlertMin = static_cast<float>(getPair(w, p.SensorAlertMinPort)); break;
     default: break;
     }
 }
 
-void SensorChip::dmaRead() {
-    const IoPortMap& p = ioPortMap();
-    decode(ramRegister(p.SensorModePort), ramRegister(p.SensorChannelPort[1]));
-    execute(ramRegister(p.SensorCmdPort), false, true, false);
-}
+void SensorChip::dmaRead() { transfer(ChipRegisters::ram(), true, false); }
 
-void SensorChip::dmaWrite() {
-    const IoPortMap& p = ioPortMap();
-    decode(ramRegister(p.SensorModePort), ramRegister(p.SensorChannelPort[1]));
-    execute(ramRegister(p.SensorCmdPort), false, false, true);
-}
+void SensorChip::dmaWrite() { transfer(ChipRegisters::ram(), false, true); }
 
 void SensorChip::i2cWrite() {
-    const IoPortMap& p = ioPortMap();
-    decode(i2cRegister(kDevice, p.SensorModePort & 0x0F), i2cRegister(kDevice, p.SensorChannelPort[1] & 0x0F));
-    execute(i2cRegister(kDevice, p.SensorCmdPort & 0x0F), true, true, true);
-    setI2CRegister(kDevice, p.SensorCmdPort & 0x0F, 0);
+    const ChipRegisters regs = ChipRegisters::i2c(kDevice);
+    transfer(regs, true, true);
+    regs.set(ioPortMap().SensorCmdPort, 0);
 }
 
 float SensorChip::sample(double now) {

@@ -3,6 +3,7 @@
 // with a 20-second period, or a random signal, at a prescaled rate; counts
 // samples and level hits and raises line 2 for samples outside the alert band.
 #include "periphery/Chip.h"
+#include "periphery/ChipRegisters.h"
 
 #include <cstdint>
 
@@ -54,7 +55,10 @@ public:
 
 private:
     void decode(int mode, int channel);
-    void execute(int command, bool i2c, bool sets, bool gets);
+    // Decodes mode and channel from `regs`, then runs their command when it
+    // is a set or clear (and `sets`) or a get (and `gets`); gets store into
+    // RAM directly.
+    void transfer(const ChipRegisters& regs, bool sets, bool gets);
     float sample(double now);
     ChipTime* time_;
     RandomSource* random_;

@@ -68,6 +68,18 @@ TEST_F(ClockChipTest, IntervalInterruptFollowsTheShorterIntervalInHostTime) {
     }
 }
 
+TEST_F(ClockChipTest, HostMidnightOrAClockChangeGivesNoExtraInterrupt) {
+    setHostTime(2024, 5, 17, 86399.99);
+    clock.initState();
+    dma(true, 0, 0x80);
+    setHostTime(2024, 5, 18, 0.01);  // midnight passes
+    time.monotonic += 0.02;
+    core.PeripheryCycle();
+    setHostTime(2024, 1, 1, 3600);  // the user sets the system clock back
+    core.PeripheryCycle();
+    EXPECT_EQ(machine().IRQRequest[1], 0);
+}
+
 TEST_F(ClockChipTest, NoIntervalInterruptWhileDisabled) {
     dma(true, 0, 0x37);
     time.monotonic += 100;

@@ -59,6 +59,14 @@ TEST_F(PeripheryCoreTest, ChipsOfOtherDevicesAreReachedThroughTheTable) {
     EXPECT_EQ(log, (std::vector<std::string>{"R1", "R6", "W6", "I6"}));
 }
 
+TEST(ProcessPeriphery, HasEveryChipAndBecomesTheEngines) {
+    resetMachineToProgramStart();
+    Init_IOPortMap();
+    attachPeriphery(engine());
+    for (int device = 1; device <= kChipCount; ++device) EXPECT_TRUE(peripheryCore().chips().installed(device)) << device;
+    EXPECT_EQ(&engine().periphery(), &peripheryCore());
+}
+
 // The periphery inside the engine's phases and its reset.
 class PeripheryInEngineTest : public EngineFixture {
 protected:
