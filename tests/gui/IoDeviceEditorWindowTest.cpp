@@ -23,7 +23,10 @@ namespace {
 
 class IoDeviceEditorWindowTest : public ::testing::Test {
 protected:
-    void SetUp() override { clearMemories(); }
+    void SetUp() override {
+        clearMemories();
+        registerIoDeviceEditorWindow(windowRegistry());
+    }
     void TearDown() override {
         windowRegistry().unload(QLatin1String(kIoDeviceEditorName));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
