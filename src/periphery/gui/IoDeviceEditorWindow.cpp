@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 
 namespace tw {
 
@@ -30,6 +31,15 @@ QFont arial(double points) {
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(points);
     font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
+// The layout was drawn for a narrower monospaced font than the substitutes
+// here: smaller steps until `chars` characters fit `room` pixels.
+QFont courierFitting(int chars, int room) {
+    QFont font = courier();
+    while (font.pointSizeF() > 6.0 && QFontMetrics(font).horizontalAdvance(QString(chars, QLatin1Char('W'))) > room)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
     return font;
 }
 
@@ -93,9 +103,12 @@ void IoDeviceEditorWindow::buildControls() {
     lines_ = new RamEditorLines(kIoDeviceLines, [this](int line) { return visibleRowText(model_.lineText(line)); }, this);
     listing_ = new RamEditorListView(this);
     listing_->setObjectName(QStringLiteral("IODeviceListBox"));
-    listing_->setFont(mono);
     listing_->setModel(lines_);
     listing_->setGeometry(twips(150, 630, 5715, 2310));
+    const int listRoom = listing_->width() - 2 * listing_->frameWidth() -
+                         listing_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 14;
+    listing_->setTextElideMode(Qt::ElideNone);
+    listing_->setFont(courierFitting(kIoDeviceLineLength, listRoom));
 
     constexpr std::array<int, 3> labelX{180, 1200, 4890};
     for (int i = 0; i < 3; ++i) {
@@ -109,9 +122,9 @@ void IoDeviceEditorWindow::buildControls() {
         const bool locked = i >= kIoDeviceLineBytes;
         auto* box = new IoDeviceByteBox(i, locked, this);
         box->setObjectName(indexed("IODeviceTextBox", i));
-        box->setFont(mono);
         if (i < kIoDeviceLineBytes) box->setGeometry(twips(1200 + 450 * i, 3390, 435, 315));
         else box->setGeometry(twips(i == kIoDeviceAddressBox ? 150 : 4860, 3390, 975, 330));
+        box->setFont(locked ? courierFitting(8, box->width() - 10) : mono);
         boxes_[static_cast<std::size_t>(i)] = box;
     }
 
