@@ -241,11 +241,14 @@ void registerIoDeviceEditorWindow(WindowRegistry& registry) {
     setIoDeviceObserver(&ioDeviceTracking());
 }
 
+// Only a load registers the window (tests that build no main window); asking
+// for the loaded one changes nothing in the registry.
 IoDeviceEditorWindow* ioDeviceEditorWindow(bool loadHidden) {
     WindowRegistry& registry = windowRegistry();
     const QString name = QLatin1String(kIoDeviceEditorName);
+    if (!loadHidden) return qobject_cast<IoDeviceEditorWindow*>(registry.loaded(name));
     if (!registry.isRegistered(name)) registerIoDeviceEditorWindow(registry);
-    return qobject_cast<IoDeviceEditorWindow*>(loadHidden ? registry.load(name) : registry.loaded(name));
+    return qobject_cast<IoDeviceEditorWindow*>(registry.load(name));
 }
 
 }  // namespace tw
