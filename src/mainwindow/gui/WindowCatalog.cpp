@@ -5,6 +5,8 @@
 #include "rameditor/gui/NumberSystemDialog.h"
 #include "rameditor/gui/RamEditorWindows.h"
 #include "romeditor/gui/RomWindows.h"
+#include "workfiles/gui/ImportWindows.h"
+#include "workfiles/gui/PrintWindows.h"
 
 namespace tw {
 
@@ -14,6 +16,8 @@ void registerSecondaryWindows(WindowRegistry& registry) {
     registerRamEditorWindow(registry);
     registerIoDeviceEditorWindow(registry);
     installNumberSystemEditor();  // shown modally for each entry, never through the registry
+    registerImportWindows(registry);
+    registerPrintWindows(registry);
 }
 
 }  // namespace tw
