@@ -94,8 +94,8 @@ void UnitBox::paintEvent(QPaintEvent*) {
     p.drawPath(path);
 }
 
-ChipDisplay::ChipDisplay(const QString& spec, QWidget* parent) : QWidget(parent) {
-    const QStringList parts = spec.split(':');
+ChipDisplay::ChipDisplay(const QString& layout, QWidget* parent) : QWidget(parent) {
+    const QStringList parts = layout.split(':');
     kind_ = parts.value(0);
     count_ = qMax(1, parts.value(1).toInt());
 }

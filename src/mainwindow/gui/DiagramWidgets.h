@@ -49,8 +49,8 @@ protected:
 class ChipDisplay : public QWidget {
     Q_OBJECT
 public:
-    // spec: "seg7:<digits>", "led:<count>" or "lcd:<columns>".
-    ChipDisplay(const QString& spec, QWidget* parent = nullptr);
+    // layout: "seg7:<digits>", "led:<count>" or "lcd:<columns>".
+    ChipDisplay(const QString& layout, QWidget* parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -30,7 +30,7 @@ using namespace mainwindow_detail;
 
 namespace {
 // The diagram's background, 00C000H written blue-green-red.
-const QColor kBackground = rgbColour(fromSpecColour(0x00C000));
+const QColor kBackground = rgbColour(fromBgrColour(0x00C000));
 
 bool isRegisterBox(const std::string& name) {
     static const char* const kRegisters[] = {"X_Register", "Y_Register", "Z_Register", "CC_Register_ALU", "CC_Register",
@@ -69,7 +69,7 @@ void MainWindow::buildDiagram() {
     frameTitle.setBold(true);
     frameTitle.setStretch(QFont::SemiCondensed);
     for (std::size_t i = 0; i < controls.size(); ++i) {
-        const ControlSpec& c = controls[i];
+        const ControlEntry& c = controls[i];
         QWidget* parentWidget = c.parent < 0 ? central : widgets_[static_cast<std::size_t>(c.parent)];
         QWidget* w = nullptr;
         const QString text = qs(c.text);
