@@ -18,9 +18,10 @@ void writeHex(char* out, unsigned value, int digits) {
     }
 }
 
-int cellByte(const MachineState& m, int address) {
-    return m.ExtRAM[static_cast<std::size_t>(address & kRamAddressMask)].Wert & 0xFF;
+int cellByte(const std::array<ExtRAMZelle, kRamCells>& cells, int address) {
+    return cells[static_cast<std::size_t>(address & kRamAddressMask)].Wert & 0xFF;
 }
+int cellByte(const MachineState& m, int address) { return cellByte(m.ExtRAM, address); }
 
 // The character column of a row: codes 30 to 127 as themselves.
 char rowCharacter(int value) { return value >= 30 && value <= 127 ? static_cast<char>(value) : '.'; }
@@ -61,8 +62,9 @@ void SetExtRAM(int madr, int mbyte, int trackoption) {
     }
 }
 
-RamRowText ramRowText(int row) {
-    const MachineState& m = machine();
+RamRowText ramRowText(int row) { return ramRowText(machine().ExtRAM, row); }
+
+RamRowText ramRowText(const std::array<ExtRAMZelle, kRamCells>& cells, int row) {
     const int first = (row & (kRamRows - 1)) * 8;
     RamRowText text;  // all blanks
     char* out = text.data();
@@ -70,7 +72,7 @@ RamRowText ramRowText(int row) {
     out[4] = 'H';
     out[5] = ':';
     for (int i = 0; i < 8; ++i) {
-        const int value = cellByte(m, first + i);
+        const int value = cellByte(cells, first + i);
         char* byteText = out + ramRowByteOffset(i);
         writeHex(byteText, static_cast<unsigned>(value), 2);
         byteText[2] = 'H';

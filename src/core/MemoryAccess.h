@@ -3,6 +3,7 @@
 // `track` / `trackoption` is the RAMROMTracking option: 0 off, any other value
 // on. With tracking on the windows follow through MachineObserver events.
 #include "core/FixedText.h"
+#include "core/MachineState.h"
 #include "core/MicrocodeWord.h"
 
 #include <cstddef>
@@ -35,6 +36,8 @@ inline constexpr std::size_t kRamRowChars = 50;
 inline constexpr int kRamRows = 2048;
 using RamRowText = FixedText<kRamRowChars>;
 RamRowText ramRowText(int row);  // row taken into 0..2047
+// The same row of another RAM image (an import source).
+RamRowText ramRowText(const std::array<ExtRAMZelle, kRamCells>& cells, int row);
 
 // Where the RAM editor's boxes come from in a row text (0-based offsets).
 inline constexpr std::size_t ramRowByteOffset(int i) { return 8 + 4 * static_cast<std::size_t>(i); }

@@ -41,6 +41,11 @@ public:
     const SegmentPicture& picture() const { return picture_; }
 
     void setListener(InstructionOverviewListener* listener) { listener_ = listener; }
+    // A window being deleted lets go of the model only while it is still the
+    // model's listener: its successor may already have taken its place.
+    void removeListener(InstructionOverviewListener* listener) {
+        if (listener_ == listener) listener_ = nullptr;
+    }
 
 private:
     void clickHandling(int segment);

@@ -1,7 +1,7 @@
 #include "romeditor/RemarkText.h"
 
 #include "core/MachineState.h"
-#include "romeditor/FieldCodes.h"
+#include "core/WordFields.h"
 
 namespace tw {
 
@@ -36,8 +36,9 @@ void appendLine(std::string& t, std::string_view item) {
     t.append(kCrLf);
 }
 
-// Bytes moved by a RAM access: ByteFormat And 3, plus 1.
-char byteCountDigit(const MikroCodeWort& w) { return static_cast<char>('1' + (lenientBinaryValue(w.ByteFormat) & 3)); }
+// Bytes moved by a RAM access, read as the phases read them, so the remark
+// names what the word really does even when a field is damaged.
+char byteCountDigit(const MikroCodeWort& w) { return static_cast<char>('0' + byteCountOf(w)); }
 
 void appendBusSource(std::string& t, std::string_view bus, std::string_view suffix) {
     if (bus == "00000000") return;
@@ -105,7 +106,8 @@ std::string DocAutoGen(std::string_view eintrag, const MikroCodeWort& w, const C
     }
 
     appendLine(t, "P2:");
-    appendLine(t, trimBlanks(texts.aluNames[static_cast<std::size_t>(lenientBinaryValue(w.ALU_FC) & 0x7F)]));
+    // The operation the calculate phase runs: the code And 7FH.
+    appendLine(t, trimBlanks(texts.aluNames[static_cast<std::size_t>(fieldValue(w.ALU_FC) & 0x7F)]));
     appendLine(t, nextAddressText(w, texts));
 
     appendLine(t, "P3:");

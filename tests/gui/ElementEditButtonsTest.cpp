@@ -90,12 +90,12 @@ TEST_F(ElementEditButtonsTest, AnEntryIsStoredAndShownAtOnce) {
 TEST_F(ElementEditButtonsTest, CancelAfterPlaceholderCaptionsKeepsValuesAndPlaceholders) {
     window->clickRegisterLabels();  // answered Yes: the labels show their names
     const QString mdrShown = label("MDR");
-    const MachineState before = machine();
+    const auto before = std::make_unique<MachineState>(machine());  // too big for the stack
     EXPECT_EQ(edit("Button_MDR", "FF", false), 1);
     EXPECT_EQ(edit("ALU_FC_Button", "1111111", false), 1);
-    EXPECT_EQ(machine().MDRText, before.MDRText);
-    EXPECT_EQ(machine().MDRWert, before.MDRWert);
-    EXPECT_EQ(machine().AktMikrocode, before.AktMikrocode);
+    EXPECT_EQ(machine().MDRText, before->MDRText);
+    EXPECT_EQ(machine().MDRWert, before->MDRWert);
+    EXPECT_EQ(machine().AktMikrocode, before->AktMikrocode);
     EXPECT_EQ(label("MDR"), mdrShown);
 
     // OK replaces the placeholder with the value.

@@ -71,6 +71,7 @@ TEST_F(RomEditorSaveTest, FailedWriteOffersRetryAndCancelKeepsTheMark) {
     machine().DateiName = (folder.path() + "/missing/ADD").toStdString();
     machine().DatenGeaendert = 1;
     int warnings = 0;
+    bool busyPointerOverWarning = false;
     QMessageBox::StandardButtons buttons;
     std::function<void()> answer = [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -80,6 +81,7 @@ TEST_F(RomEditorSaveTest, FailedWriteOffersRetryAndCancelKeepsTheMark) {
         }
         ++warnings;
         buttons = box->standardButtons();
+        busyPointerOverWarning = busyPointerOverWarning || QApplication::overrideCursor() != nullptr;
         if (warnings == 1) {
             QTimer::singleShot(0, answer);
             box->button(QMessageBox::Retry)->click();
@@ -91,6 +93,8 @@ TEST_F(RomEditorSaveTest, FailedWriteOffersRetryAndCancelKeepsTheMark) {
     saveButton->click();
     EXPECT_EQ(warnings, 2);
     EXPECT_EQ(buttons, QMessageBox::Retry | QMessageBox::Cancel);
+    EXPECT_FALSE(busyPointerOverWarning);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(machine().DatenGeaendert, 1);
 }
 

@@ -227,5 +227,53 @@ TEST_F(RomEditorWindowTest, F1InABitBoxOpensTheHelpPage) {
     CloseAllHelpWindows();
 }
 
+TEST_F(RomEditorWindowTest, EscapeInABitBoxHidesTheWindowAndTypesNothing) {
+    RomEditorWindow* window = editor();
+    window->show();
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    auto* box = child<BitBoxEdit>(window, "X_Register");
+    box->setFocus();
+    box->setSelection(0, 1);
+    QTest::keyClick(box, Qt::Key_1);
+    ASSERT_EQ(word(0).XBus, "10000000");
+    QTest::keyClick(box, Qt::Key_Escape);
+    EXPECT_EQ(word(0).XBus, "10000000");
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(RomEditorWindowTest, BothEnterKeysCloseTheOverview) {
+    for (const auto& [key, modifiers] : {std::pair{Qt::Key_Return, Qt::KeyboardModifiers{}},
+                                          std::pair{Qt::Key_Enter, Qt::KeyboardModifiers{Qt::KeypadModifier}}}) {
+        openInstructionOverview();
+        InstructionOverviewWindow* overview = instructionOverviewWindow(false);
+        ASSERT_NE(overview, nullptr);
+        QApplication::setActiveWindow(overview);
+        auto* list = child<QListWidget>(overview, "Tabelle");
+        list->setFocus();
+        QTest::keyClick(list, key, modifiers);
+        EXPECT_FALSE(overview->isVisible()) << key;
+        EXPECT_NE(instructionOverviewWindow(false), nullptr);  // hidden, still loaded
+    }
+}
+
+// A language switch or a mode entry unloads the overview and loads it again at
+// once; the old window, deleted later, must not cut the new one off its model.
+TEST_F(RomEditorWindowTest, OverviewLoadedAgainAtOnceStillFollows) {
+    instructionOverviewWindow(true);
+    windowRegistry().unload(kInstructionOverviewName);
+    InstructionOverviewWindow* overview = instructionOverviewWindow(true);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(instructionOverviewWindow(false), overview);
+
+    GetMikrocode(4 * 9, 1);
+    auto* list = child<QListWidget>(overview, "Tabelle");
+    EXPECT_EQ(list->currentRow(), 9);
+
+    for (int i = 0; i < 4; ++i) word(4 * 12 + i).Mnemonik = "IMPORTED";
+    refreshRomWindows();
+    EXPECT_EQ(list->item(12)->text().trimmed(), "0CH: IMPORTED");
+}
+
 }  // namespace
 }  // namespace tw

@@ -89,9 +89,33 @@ TEST_F(DocAutoGenTest, DamagedFieldsStayInRange) {
     word.IOStatusLo = "1";
     word.XBus = "0000000 ";  // not "00000000", but no register switched
     const std::string t = gen("");
-    EXPECT_NE(t.find("Read 1 Bytes"), std::string::npos);
+    EXPECT_NE(t.find("Read 3 Bytes"), std::string::npos);  // "2:" reads 2 x 2 + 10 = 14; And 3, plus 1
     EXPECT_EQ(t.find("->X"), std::string::npos);
-    EXPECT_NE(t.find("P2:\r\nZ:=Z\r\n"), std::string::npos);
+    EXPECT_NE(t.find("P2:\r\nZ:=X:=Fconst_+inf\r\n"), std::string::npos);  // 9 x 127 = 1143, And 7FH: code 119
+}
+
+// A damaged field is read in base 2 as the phases read it, so the remark names
+// the byte count and the operation the word really runs.
+TEST_F(DocAutoGenTest, DamagedFieldsNameWhatThePhasesDo) {
+    struct Case {
+        const char* aluCode;
+        const char* byteFormat;
+        const char* operation;
+        const char* readLine;
+    };
+    const Case cases[] = {
+        {"1111112", "11", "Z:=Z", "Read 4 Bytes"},           // 63 x 2 + 2 = 128, And 7FH: code 0
+        {"0001002", "1 ", "Z:=Y ADD X", "Read 2 Bytes"},     // 4 x 2 + 2 = 10; "1 " reads 1
+        {"000101:", "0;", "Z:=Y AND X", "Read 4 Bytes"},     // 5 x 2 + 10 = 20; 0 x 2 + 11 = 11, And 3: 3
+    };
+    word.IOStatusLo = "1";
+    for (const Case& c : cases) {
+        word.ALU_FC = c.aluCode;
+        word.ByteFormat = c.byteFormat;
+        const std::string t = gen("");
+        EXPECT_NE(t.find(std::string("P2:\r\n") + c.operation + "\r\n"), std::string::npos) << c.aluCode << ": " << t;
+        EXPECT_NE(t.find(c.readLine), std::string::npos) << c.byteFormat << ": " << t;
+    }
 }
 
 TEST(DocFormating, Table) {

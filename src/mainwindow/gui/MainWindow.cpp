@@ -2,6 +2,7 @@
 #include "mainwindow/gui/MainWindowShared.h"
 
 #include "captions/MainWindowCaptions.h"
+#include "core/gui/ToolkitLanguage.h"
 #include "core/AluTexts.h"
 #include "core/IoPortMap.h"
 #include "core/MachineInit.h"
@@ -225,6 +226,7 @@ void MainWindow::clickLanguage(int sprache) {
     MachineState& m = machine();
     run_->stopAllRuns();
     m.Sprache = sprache == 1 ? 1 : 0;
+    applyToolkitLanguage(m.Sprache);
     services_.storeLanguage(m.Sprache);
     closeSecondaryWindows(allSecondaryWindows());
     if (QAction* a = action("Sprache_Deutsch")) a->setEnabled(m.Sprache != 0);

@@ -4,6 +4,7 @@
 
 #include "captions/MainWindowCaptions.h"
 #include "captions/gui/ElementEditButtons.h"
+#include "captions/gui/ExplanationClicks.h"
 #include "core/MachineState.h"
 #include "mainwindow/DiagramLayout.h"
 #include "mainwindow/LineSimulation.h"
@@ -364,6 +365,8 @@ void MainWindow::connectControls() {
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
     f1->setContext(Qt::WindowShortcut);
     connect(f1, &QShortcut::activated, this, [this] { services_.showHelp(""); });
+
+    installExplanationBoxes(*this, services_);
 }
 
 }  // namespace tw

@@ -31,6 +31,7 @@ public:
     void showInformation(std::string_view title, std::string_view text) override {
         QMessageBox box(QMessageBox::Information, fromUtf8(title), fromUtf8(text), QMessageBox::Ok,
                         QApplication::activeWindow());
+        box.setTextFormat(Qt::PlainText);  // texts such as "<>" are never markup
         box.exec();
     }
     char decimalSeparator() const override {
@@ -40,6 +41,7 @@ public:
     bool askYesNo(std::string_view title, std::string_view text) override {
         QMessageBox box(QMessageBox::Question, fromUtf8(title), fromUtf8(text), QMessageBox::Yes | QMessageBox::No,
                         QApplication::activeWindow());
+        box.setTextFormat(Qt::PlainText);
         return box.exec() == QMessageBox::Yes;
     }
     void showHelp(std::string_view topic) override { ShowHelpTopic(topic); }

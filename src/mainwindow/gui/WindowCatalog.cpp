@@ -4,6 +4,7 @@
 #include "rameditor/gui/NumberSystemDialog.h"
 #include "rameditor/gui/RamEditorWindows.h"
 #include "romeditor/gui/RomWindows.h"
+#include "workfiles/gui/ImportWindows.h"
 
 namespace tw {
 
@@ -12,6 +13,7 @@ void registerSecondaryWindows(WindowRegistry& registry) {
     registerRomEditorWindows(registry);
     registerRamEditorWindow(registry);
     installNumberSystemEditor();  // shown modally for each entry, never through the registry
+    registerImportWindows(registry);
 }
 
 }  // namespace tw

@@ -74,9 +74,12 @@ InstructionOverviewWindow::InstructionOverviewWindow() : QWidget(nullptr), model
     connect(help, &QPushButton::clicked, this, [] { showRomWindowHelp("maschinenbefehleditor.htm"); });
     connect(closeButton_, &QPushButton::clicked, this, &QWidget::hide);
     installHelpKey(this, "maschinenbefehleditor.htm");
-    auto* enter = new QShortcut(QKeySequence(Qt::Key_Return), this);
-    enter->setContext(Qt::WindowShortcut);
-    connect(enter, &QShortcut::activated, this, &QWidget::hide);
+    // Both Enter keys press the default button.
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* enter = new QShortcut(QKeySequence(key), this);
+        enter->setContext(Qt::WindowShortcut);
+        connect(enter, &QShortcut::activated, this, &QWidget::hide);
+    }
 
     model_.setListener(this);
     MaschinenCodeBeschriftungaendern();
@@ -86,7 +89,7 @@ InstructionOverviewWindow::InstructionOverviewWindow() : QWidget(nullptr), model
     MaschinencodeEditorRefresh();
 }
 
-InstructionOverviewWindow::~InstructionOverviewWindow() { model_.setListener(nullptr); }
+InstructionOverviewWindow::~InstructionOverviewWindow() { model_.removeListener(this); }
 
 void InstructionOverviewWindow::MaschinencodeEditorRefresh() {
     model_.refresh();

@@ -54,8 +54,8 @@ QFont buttonFont(double points = 9) {
 // word line of 84 characters fits the word table in the font at hand.
 class Layout {
 public:
-    explicit Layout(const QFontMetrics& mono, int scrollBarWidth) {
-        const double needed = 84.0 * mono.horizontalAdvance(QLatin1Char('0')) + scrollBarWidth + 24.0;
+    explicit Layout(const QFontMetricsF& mono, int scrollBarWidth) {
+        const double needed = mono.horizontalAdvance(QString(84, QLatin1Char('0'))) + scrollBarWidth + 24.0;
         scale_ = std::max(1.0 / kTwipsPerPixel, needed / 8505.0);
     }
     int operator()(int twips) const { return static_cast<int>(std::lround(twips * scale_)); }
@@ -180,7 +180,7 @@ RomEditorWindow::~RomEditorWindow() { model_.setListener(nullptr); }
 void RomEditorWindow::buildControls() {
     const QFont mono = listFont();
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    const Layout L(QFontMetrics(mono), scrollBar);
+    const Layout L(QFontMetricsF(mono), scrollBar);
     setFixedSize(L(kWindowWidthTwips), L(kWindowHeightTwips));
     setFont(buttonFont());
 
@@ -204,13 +204,16 @@ void RomEditorWindow::buildControls() {
     wordTable_->setGeometry(L.rect(60, 300, 8505, 1635));
 
     // The strips stand under the characters of the word lines that hold their field.
-    const QFontMetrics fm(mono);
-    const int charWidth = fm.horizontalAdvance(QLatin1Char('0'));
+    // Character widths are fractional; measuring each run of characters keeps
+    // the right-hand strips from drifting off their columns.
+    const QFontMetricsF fm(mono);
+    const auto advance = [&fm](int chars) { return fm.horizontalAdvance(QString(chars, QLatin1Char('0'))); };
     const int textLeft = wordTable_->x() + wordTable_->frameWidth() + style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1;
     for (const StripPlace& s : kStrips) {
         auto* strip = new ExplainLabel(QString::fromLatin1(s.name), s.colour, this);
-        strip->setGeometry(textLeft + (s.firstChar - 1) * charWidth, L(1950), (s.lastChar - s.firstChar + 1) * charWidth,
-                           std::max(5, L(105)));
+        const int left = textLeft + static_cast<int>(std::lround(advance(s.firstChar - 1)));
+        const int right = textLeft + static_cast<int>(std::lround(advance(s.lastChar)));
+        strip->setGeometry(left, L(1950), right - left, std::max(5, L(105)));
         connect(strip, &ExplainLabel::clicked, this, &RomEditorWindow::explain);
     }
 
@@ -372,10 +375,10 @@ void RomEditorWindow::explain(const QString& control) {
 }
 
 void RomEditorWindow::save() {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    // The target shows the busy pointer while it writes; the warning and the
+    // file dialog of Save As keep the normal one.
     auto target = workRomSaveTarget(this);
     saveRomFromEditor(*target, *this);
-    QApplication::restoreOverrideCursor();
 }
 
 // --- model to widgets

@@ -27,7 +27,9 @@ void SegmentMapWidget::paintEvent(QPaintEvent*) {
         const std::uint32_t rgb = cellColour(state);
         painter.fillRect(QRect(QPoint(x0, y0), QPoint(x1, y1)), QColor::fromRgb(rgb));
         painter.setPen(Qt::black);
-        painter.drawRect(QRect(QPoint(x0, y0), QPoint(x1, y1)));
+        // A stroked rectangle is one pixel larger than its QRect: this outline
+        // runs along x0, x1, y0 and y1, the lines the neighbours share.
+        painter.drawRect(QRect(x0, y0, x1 - x0, y1 - y0));
     }
 }
 

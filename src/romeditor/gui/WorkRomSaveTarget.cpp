@@ -8,6 +8,8 @@
 #include "workfiles/WorkSaving.h"
 #include "workfiles/gui/QtWorkFileUi.h"
 
+#include <QApplication>
+
 namespace tw {
 
 namespace {
@@ -19,7 +21,9 @@ public:
     bool workFileChosen() override { return isWorkFileChosen(machine()); }
 
     bool writeRom(std::string& reason) override {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
         const WriteReport report = saveRomOfWork(machine());
+        QApplication::restoreOverrideCursor();
         if (!report.ok) reason = report.error.in(machine().Sprache);
         return report.ok;
     }

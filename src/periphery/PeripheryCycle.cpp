@@ -1,0 +1,22 @@
+#include "periphery/PeripheryCycle.h"
+
+#include "periphery/ChipTable.h"
+#include "periphery/ClockChip.h"
+#include "periphery/EventChip.h"
+#include "periphery/SensorChip.h"
+
+namespace tw {
+
+void PeripheryCycle(EventChip& event, ClockChip& clock, SensorChip& sensor) {
+    event.cycle();
+    clock.cycle();
+    sensor.cycle();
+}
+
+void Init_PeripheryState(ChipTable& chips) {
+    static constexpr int order[kChipCount] = {kEventChip, kClockChip,  kSensorChip,       kKeyboardChip,
+                                              kPortChip,  kDisplayChip, kOutputBufferChip, kInputBufferChip};
+    for (int device : order) chips.chip(device).initState();
+}
+
+}  // namespace tw
