@@ -22,7 +22,7 @@ constexpr unsigned kBeforeGet = 1u, kBeforeCalculate = 2u, kBeforePut = 4u, kBef
 struct ButtonRow {
     ElementButton button;
     std::string_view name;
-    const char* german;  // register buttons of the array get their digit appended
+    const char* german;
     const char* english;
     int bits;            // 0: from the MDR's byte count
     int base;
@@ -30,6 +30,16 @@ struct ButtonRow {
     const char* suffix;  // after the entry's text in the label
     unsigned recolour;   // field buttons only
 };
+
+constexpr std::string_view kGeneralRegisterButtons[8] = {"Button_Register(0)", "Button_Register(1)", "Button_Register(2)",
+                                                         "Button_Register(3)", "Button_Register(4)", "Button_Register(5)",
+                                                         "Button_Register(6)", "Button_Register(7)"};
+
+// The titles get the register's digit appended.
+constexpr ButtonRow generalRegisterRow(int i) {
+    return {static_cast<ElementButton>(static_cast<int>(ElementButton::Button_Register0) + i), kGeneralRegisterButtons[i],
+            "Allzweckregister R", "All-purpose Register R", 32, 16, generalRegisterLabel(i), "H", 0};
+}
 
 // One row per button, in the order of ElementButton.
 constexpr std::array<ButtonRow, kElementButtonCount> kButtons{{
@@ -57,22 +67,14 @@ constexpr std::array<ButtonRow, kElementButtonCount> kButtons{{
      "H", 0},
     {ElementButton::Button_Z_Register, "Button_Z_Register", "Z-Register der ALU", "Z Register of the ALU", 32, 16, Label::Z_Register,
      "H", 0},
-    {ElementButton::Button_Register0, "Button_Register(0)", "Allzweckregister R", "All-purpose Register R", 32, 16,
-     generalRegisterLabel(0), "H", 0},
-    {ElementButton::Button_Register1, "Button_Register(1)", "Allzweckregister R", "All-purpose Register R", 32, 16,
-     generalRegisterLabel(1), "H", 0},
-    {ElementButton::Button_Register2, "Button_Register(2)", "Allzweckregister R", "All-purpose Register R", 32, 16,
-     generalRegisterLabel(2), "H", 0},
-    {ElementButton::Button_Register3, "Button_Register(3)", "Allzweckregister R", "All-purpose Register R", 32, 16,
-     generalRegisterLabel(3), "H", 0},
-    {ElementButton::Button_Register4, "Button_Register(4)", "Allzweckregister R", "All-purpose Register R", 32, 16,
-     generalRegisterLabel(4), "H", 0},
-    {ElementButton::Button_Register5, "Button_Register(5)", "Allzweckregister R", "All-purpose Register R", 32, 16,
-     generalRegisterLabel(5), "H", 0},
-    {ElementButton::Button_Register6, "Button_Register(6)", "Allzweckregister R", "All-purpose Register R", 32, 16,
-     generalRegisterLabel(6), "H", 0},
-    {ElementButton::Button_Register7, "Button_Register(7)", "Allzweckregister R", "All-purpose Register R", 32, 16,
-     generalRegisterLabel(7), "H", 0},
+    generalRegisterRow(0),
+    generalRegisterRow(1),
+    generalRegisterRow(2),
+    generalRegisterRow(3),
+    generalRegisterRow(4),
+    generalRegisterRow(5),
+    generalRegisterRow(6),
+    generalRegisterRow(7),
     {ElementButton::Button_MAR, "Button_MAR", "MAR des externen RAM's", "MAR of the External RAM", 14, 16, Label::MAR, "H", 0},
     {ElementButton::Button_MDR, "Button_MDR", "MDR des externen RAM's", "MDR of the External RAM", 0, 16, Label::MDR, "H", 0},
     {ElementButton::MC_Button, "MC_Button", "MC-Schalter des aktuellen Mikrocodes", "MC switches of the current microcode", 2, 2,
