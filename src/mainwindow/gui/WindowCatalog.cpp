@@ -1,10 +1,12 @@
 #include "mainwindow/gui/WindowCatalog.h"
 
+#include "captions/gui/PerformanceIndexForm.h"
 #include "mainwindow/gui/WindowRegistry.h"
 #include "rameditor/gui/NumberSystemDialog.h"
 #include "rameditor/gui/RamEditorWindows.h"
 #include "romeditor/gui/RomWindows.h"
 #include "workfiles/gui/ImportWindows.h"
+#include "workfiles/gui/PrintWindows.h"
 
 namespace tw {
 
@@ -12,8 +14,10 @@ void registerSecondaryWindows(WindowRegistry& registry) {
     // Each subsystem adds its own here.
     registerRomEditorWindows(registry);
     registerRamEditorWindow(registry);
+    registerPerformanceIndexWindow(registry);
     installNumberSystemEditor();  // shown modally for each entry, never through the registry
     registerImportWindows(registry);
+    registerPrintWindows(registry);
 }
 
 }  // namespace tw
