@@ -3,6 +3,7 @@
 #include "mainwindow/gui/MainWindowShared.h"
 
 #include "captions/MainWindowCaptions.h"
+#include "captions/gui/ElementEditButtons.h"
 #include "captions/gui/ExplanationClicks.h"
 #include "core/MachineState.h"
 #include "mainwindow/DiagramLayout.h"
@@ -333,6 +334,7 @@ void MainWindow::connectControls() {
         openWindow("Maschinensprachebefehle", false, false);
         busy(false);
     });
+    connectElementEditButtons(*this);
     onButton("IODeviceButton", [this] { openWindow("IODevicesForm", false, false); });
     for (int i = 0; i <= 10; ++i) onButton(QString("ControllerConfigButton(%1)").arg(i), [this, i] { clickConfigButton(i); });
 
