@@ -13,7 +13,7 @@ namespace {
 class Builder {
 public:
     int add(std::string name, ControlKind kind, int parent, Rect rect, std::string text = {}, bool visible = true) {
-        controls.push_back(ControlSpec{std::move(name), kind, parent, rect, std::move(text), visible});
+        controls.push_back(ControlEntry{std::move(name), kind, parent, rect, std::move(text), visible});
         return static_cast<int>(controls.size()) - 1;
     }
     int line(std::string name, Rect rect) { return add(std::move(name), ControlKind::Line, -1, rect); }
@@ -29,7 +29,7 @@ public:
         return add(std::move(name), ControlKind::Frame, -1, rect, std::move(title));
     }
 
-    std::vector<ControlSpec> controls;
+    std::vector<ControlEntry> controls;
 };
 
 // Column grid of the register frame: eight registers side by side.
@@ -297,7 +297,7 @@ void buildPeriphery(Builder& b) {
 }
 
 struct Table {
-    std::vector<ControlSpec> controls;
+    std::vector<ControlEntry> controls;
     std::unordered_map<std::string, int> byName;
 };
 
@@ -316,7 +316,7 @@ const Table& table() {
 
 }  // namespace
 
-const std::vector<ControlSpec>& diagramControls() { return table().controls; }
+const std::vector<ControlEntry>& diagramControls() { return table().controls; }
 
 int controlIndex(std::string_view name) {
     const auto& byName = table().byName;

@@ -30,7 +30,7 @@ struct Rect {
     int bottom() const { return y + h; }
 };
 
-struct ControlSpec {
+struct ControlEntry {
     std::string name;    // "Name" or "Name(i)" for member i of a control array
     ControlKind kind = ControlKind::Label;
     int parent = -1;     // index of the holding frame or picture box, -1 for the window
@@ -40,7 +40,7 @@ struct ControlSpec {
 };
 
 // The controls in creation order (a frame before what it holds).
-const std::vector<ControlSpec>& diagramControls();
+const std::vector<ControlEntry>& diagramControls();
 
 // Index of a control by name, -1 if none.
 int controlIndex(std::string_view name);

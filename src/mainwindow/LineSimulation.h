@@ -3,7 +3,7 @@
 // A pure function of the current word, the ALU code and the colouring asked
 // for; the main window paints what it returns.
 #include "core/MicrocodeWord.h"
-#include "core/SpecColour.h"
+#include "core/BgrColour.h"
 
 #include <array>
 #include <cstdint>
@@ -85,13 +85,13 @@ LineControl lineControl(Line line);
 
 // The colours of the line simulation, 0xRRGGBB.
 namespace line_colour {
-inline constexpr Rgb Idle = fromSpecColour(0x323232);          // dark grey
-inline constexpr Rgb IdleStub = fromSpecColour(0x00C000);      // green: the window background
-inline constexpr Rgb MicrocodeData = fromSpecColour(0x008080); // olive
-inline constexpr Rgb MicrocodeAddress = fromSpecColour(0x0000FF);  // red
-inline constexpr Rgb XBus = fromSpecColour(0x808000);          // teal
-inline constexpr Rgb YBus = fromSpecColour(0xFFFF00);          // cyan (also the DMA read bus)
-inline constexpr Rgb ZBus = fromSpecColour(0xFF0000);          // blue (also the DMA write bus)
+inline constexpr Rgb Idle = fromBgrColour(0x323232);          // dark grey
+inline constexpr Rgb IdleStub = fromBgrColour(0x00C000);      // green: the window background
+inline constexpr Rgb MicrocodeData = fromBgrColour(0x008080); // olive
+inline constexpr Rgb MicrocodeAddress = fromBgrColour(0x0000FF);  // red
+inline constexpr Rgb XBus = fromBgrColour(0x808000);          // teal
+inline constexpr Rgb YBus = fromBgrColour(0xFFFF00);          // cyan (also the DMA read bus)
+inline constexpr Rgb ZBus = fromBgrColour(0xFF0000);          // blue (also the DMA write bus)
 // A line the colouring leaves as it is (DMA lines 1..9 outside the
 // all-active colouring: the periphery colours them).
 inline constexpr Rgb Keep = 0xFFFFFFFFu;

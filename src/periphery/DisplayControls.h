@@ -5,7 +5,7 @@
 //
 // Every change bumps the model's generation(), so a widget repaints only when
 // something it shows has changed.
-#include "core/SpecColour.h"
+#include "core/BgrColour.h"
 
 #include <array>
 #include <cstdint>
@@ -171,7 +171,7 @@ std::array<std::uint8_t, 6> glyphColumns(int code);
 
 // Colours of the display chip's special-character labels.
 inline constexpr Rgb kSpecCharLitColour = 0x000000;
-inline constexpr Rgb kSpecCharDarkColour = fromSpecColour(0xD0D0);  // (208, 208, 0)
+inline constexpr Rgb kSpecCharDarkColour = fromBgrColour(0xD0D0);  // (208, 208, 0)
 inline constexpr int kSpecCharCount = 19;
 
 // The chips' outputs on the main window, process-wide; the main window's

@@ -2,7 +2,7 @@
 // The on-screen key pad that the keyboard chip reads: 80 keys PF(0..79) in a
 // frame, six layouts, a queue of up to eight pressed keys and the sticky
 // flags. Plain state; the key pad widget paints PF and reports clicks.
-#include "core/SpecColour.h"
+#include "core/BgrColour.h"
 
 #include <array>
 #include <cstdint>

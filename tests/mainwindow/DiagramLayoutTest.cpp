@@ -33,7 +33,7 @@ bool isLine(ControlKind k) { return k == ControlKind::Line || k == ControlKind::
 TEST(DiagramLayout, EveryControlLiesInsideItsFrameAndTheWindow) {
     const auto& controls = diagramControls();
     for (std::size_t i = 0; i < controls.size(); ++i) {
-        const ControlSpec& c = controls[i];
+        const ControlEntry& c = controls[i];
         const Rect r = windowRect(static_cast<int>(i));
         EXPECT_GE(r.x, 0) << c.name;
         EXPECT_GE(r.y, 0) << c.name;

@@ -20,11 +20,11 @@ constexpr Rgb kTeal = 0x008080;
 constexpr Rgb kCyan = 0x00FFFF;
 constexpr Rgb kBlue = 0x0000FF;
 
-TEST(SpecColour, ReadsBlueGreenRed) {
-    EXPECT_EQ(fromSpecColour(0x0000FF), kRed);
-    EXPECT_EQ(fromSpecColour(0xFF0000), kBlue);
-    EXPECT_EQ(fromSpecColour(0x808000), kTeal);
-    EXPECT_EQ(fromSpecColour(0x00C000), kGreen);
+TEST(BgrColour, ReadsBlueGreenRed) {
+    EXPECT_EQ(fromBgrColour(0x0000FF), kRed);
+    EXPECT_EQ(fromBgrColour(0xFF0000), kBlue);
+    EXPECT_EQ(fromBgrColour(0x808000), kTeal);
+    EXPECT_EQ(fromBgrColour(0x00C000), kGreen);
     EXPECT_EQ(lc::MicrocodeData, kOlive);
     EXPECT_EQ(lc::YBus, kCyan);
 }

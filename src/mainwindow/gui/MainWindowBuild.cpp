@@ -3,6 +3,7 @@
 #include "mainwindow/gui/MainWindowShared.h"
 
 #include "captions/MainWindowCaptions.h"
+#include "captions/gui/ElementEditButtons.h"
 #include "captions/gui/ExplanationClicks.h"
 #include "core/MachineState.h"
 #include "mainwindow/DiagramLayout.h"
@@ -34,7 +35,7 @@ using namespace mainwindow_detail;
 namespace {
 constexpr int kTwipsPerPixel = 15;
 // The diagram's background, 00C000H written blue-green-red.
-const QColor kBackground = rgbColour(fromSpecColour(0x00C000));
+const QColor kBackground = rgbColour(fromBgrColour(0x00C000));
 
 bool isRegisterBox(const std::string& name) {
     static const char* const kRegisters[] = {"X_Register", "Y_Register", "Z_Register", "CC_Register_ALU", "CC_Register",
@@ -74,7 +75,7 @@ void MainWindow::buildDiagram() {
     frameTitle.setBold(true);
     frameTitle.setStretch(QFont::SemiCondensed);
     for (std::size_t i = 0; i < controls.size(); ++i) {
-        const ControlSpec& c = controls[i];
+        const ControlEntry& c = controls[i];
         QWidget* parentWidget = c.parent < 0 ? central : widgets_[static_cast<std::size_t>(c.parent)];
         QWidget* w = nullptr;
         const QString text = qs(c.text);
@@ -352,6 +353,7 @@ void MainWindow::connectControls() {
         openWindow("Maschinensprachebefehle", false, false);
         busy(false);
     });
+    connectElementEditButtons(*this);
     onButton("IODeviceButton", [this] { openWindow("IODevicesForm", false, false); });
     for (int i = 0; i <= 10; ++i) onButton(QString("ControllerConfigButton(%1)").arg(i), [this, i] { clickConfigButton(i); });
 

@@ -2,6 +2,7 @@
 
 #include "captions/gui/PerformanceIndexForm.h"
 #include "mainwindow/gui/WindowRegistry.h"
+#include "periphery/gui/IoDeviceEditorWindow.h"
 #include "rameditor/gui/NumberSystemDialog.h"
 #include "rameditor/gui/RamEditorWindows.h"
 #include "romeditor/gui/RomWindows.h"
@@ -15,6 +16,7 @@ void registerSecondaryWindows(WindowRegistry& registry) {
     registerRomEditorWindows(registry);
     registerRamEditorWindow(registry);
     registerPerformanceIndexWindow(registry);
+    registerIoDeviceEditorWindow(registry);
     installNumberSystemEditor();  // shown modally for each entry, never through the registry
     registerImportWindows(registry);
     registerPrintWindows(registry);

@@ -1,7 +1,7 @@
 #pragma once
 // Text and geometry helpers of the ROM windows: the machine's one-byte texts
 // shown as QString, table colours as QColor, twips as pixels.
-#include "core/SpecColour.h"
+#include "core/BgrColour.h"
 
 #include <QColor>
 #include <QString>
@@ -39,7 +39,7 @@ void fitLabelCaptions(QWidget* window);
 void installHelpKey(QWidget* window, const char* topic);
 
 inline QColor tableColour(std::uint32_t blueGreenRed) {
-    const Rgb rgb = fromSpecColour(blueGreenRed);
+    const Rgb rgb = fromBgrColour(blueGreenRed);
     return QColor(static_cast<int>((rgb >> 16) & 0xFF), static_cast<int>((rgb >> 8) & 0xFF), static_cast<int>(rgb & 0xFF));
 }
 

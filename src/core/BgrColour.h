@@ -7,7 +7,7 @@ namespace tw {
 
 using Rgb = std::uint32_t;  // 0xRRGGBB
 
-constexpr Rgb fromSpecColour(std::uint32_t blueGreenRed) {
+constexpr Rgb fromBgrColour(std::uint32_t blueGreenRed) {
     return ((blueGreenRed & 0xFFu) << 16) | (blueGreenRed & 0xFF00u) | ((blueGreenRed >> 16) & 0xFFu);
 }
 

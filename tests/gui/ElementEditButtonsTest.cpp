@@ -1,0 +1,117 @@
+#include "core/MachineState.h"
+#include "mainwindow/gui/MainWindow.h"
+#include "mainwindow/gui/MainWindowServices.h"
+#include "mainwindow/gui/WindowRegistry.h"
+#include "rameditor/NumberEntry.h"
+#include "workfiles/WorkFileUi.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace tw {
+namespace {
+
+struct QuietServices : MainWindowServices {
+    void showInformation(std::string_view, std::string_view) override {}
+    bool askYesNo(std::string_view, std::string_view) override { return answerYes; }
+    void showHelp(std::string_view) override {}
+    void closeAllHelp() override {}
+    void showAbout(QWidget*) override {}
+    void storeLanguage(int) override {}
+    void loadToolTips(QWidget&) override {}
+    void centre(QWidget&) override {}
+    void printerSetup(QWidget*) override {}
+    std::string chooseWorkToOpen(QWidget*, std::string_view) override { return {}; }
+    void closingWait() override {}
+    bool answerYes = true;
+};
+
+struct QuietWorkUi : WorkFileUi {
+    PromptAnswer askYesNoCancel(const std::string&, const std::string&) override { return PromptAnswer::No; }
+    bool askYesNo(const std::string&, const std::string&) override { return false; }
+    std::string chooseFileToSave(const FileDialogRequest&) override { return {}; }
+    void showWarning(const std::string&, const std::string&) override {}
+};
+
+class ElementEditButtonsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetMachineToProgramStart();
+        windowRegistry().clear();
+        window = std::make_unique<MainWindow>(&services, &workUi);
+        window->clickLevel(LevelItem::Komplette_CPU);
+        click("Grundzustand");
+    }
+    void TearDown() override {
+        window.reset();
+        windowRegistry().clear();
+        QCoreApplication::processEvents();
+    }
+    void click(const char* name) { qobject_cast<QPushButton*>(window->control(name))->click(); }
+    QString label(const char* name) const { return qobject_cast<QLabel*>(window->control(name))->text(); }
+    // Clicks an edit button whose entry types `text` into the box of its base and answers OK or Cancel.
+    int edit(const char* button, std::string text, bool ok = true) {
+        int opened = 0;
+        ScopedNumberEntryAnswer answer([&](NumberSystemEditor& e, const std::string&) {
+            ++opened;
+            e.write(machine().EditBasis == 2 ? NumberBox::Binary : NumberBox::Hex, text);
+            return ok;
+        });
+        click(button);
+        return opened;
+    }
+
+    QuietServices services;
+    QuietWorkUi workUi;
+    std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(ElementEditButtonsTest, AnEntryIsStoredAndShownAtOnce) {
+    ASSERT_TRUE(window->control("Button_Register(2)")->isEnabled());
+    EXPECT_EQ(edit("Button_Register(2)", "FFFFFFF0"), 1);
+    EXPECT_EQ(machine().AllzweckRegister[2], -16);
+    EXPECT_EQ(label("Allzweckregister(2)"), "FFFFFFF0H");
+
+    EXPECT_EQ(edit("Button_MCOP", "FF"), 1);
+    EXPECT_EQ(machine().MCOPWert, 255);
+    EXPECT_EQ(label("MCOP"), "FFH");
+
+    EXPECT_EQ(edit("X_Bus_Button", "00000010"), 1);
+    EXPECT_EQ(machine().AktMikrocode.XBus, "00000010");
+    EXPECT_EQ(label("X_Bus"), "00000010");
+    EXPECT_EQ(machine().DatenGeaendert, 0);
+}
+
+TEST_F(ElementEditButtonsTest, CancelAfterPlaceholderCaptionsKeepsValuesAndPlaceholders) {
+    window->clickRegisterLabels();  // answered Yes: the labels show their names
+    const QString mdrShown = label("MDR");
+    const auto before = std::make_unique<MachineState>(machine());  // too big for the stack
+    EXPECT_EQ(edit("Button_MDR", "FF", false), 1);
+    EXPECT_EQ(edit("ALU_FC_Button", "1111111", false), 1);
+    EXPECT_EQ(machine().MDRText, before->MDRText);
+    EXPECT_EQ(machine().MDRWert, before->MDRWert);
+    EXPECT_EQ(machine().AktMikrocode, before->AktMikrocode);
+    EXPECT_EQ(label("MDR"), mdrShown);
+
+    // OK replaces the placeholder with the value.
+    edit("Button_MDR", "AB");
+    EXPECT_EQ(label("MDR"), QString::fromStdString(machine().MDRText));
+}
+
+TEST_F(ElementEditButtonsTest, TheByteFormatButtonShowsTheRefittedMdr) {
+    machine().ByteAnzahlWert = 1;
+    edit("Button_MDR", "78");
+    edit("IOModus_Button", "11");
+    EXPECT_EQ(label("MDR"), "00000078H");
+    EXPECT_EQ(label("ByteAnzahl"), " 4 Byte");
+    EXPECT_EQ(label("IOModus"), "11");
+    EXPECT_EQ(machine().MDRWert, 120);
+}
+
+}  // namespace
+}  // namespace tw
