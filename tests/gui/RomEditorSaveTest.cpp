@@ -73,23 +73,24 @@ TEST_F(RomEditorSaveTest, FailedWriteOffersRetryAndCancelKeepsTheMark) {
     int warnings = 0;
     bool busyPointerOverWarning = false;
     QMessageBox::StandardButtons buttons;
+    QObject timerOwner;  // pending polls end with the test
     std::function<void()> answer = [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box) {
-            QTimer::singleShot(10, answer);
+            QTimer::singleShot(10, &timerOwner, answer);
             return;
         }
         ++warnings;
         buttons = box->standardButtons();
         busyPointerOverWarning = busyPointerOverWarning || QApplication::overrideCursor() != nullptr;
         if (warnings == 1) {
-            QTimer::singleShot(0, answer);
+            QTimer::singleShot(0, &timerOwner, answer);
             box->button(QMessageBox::Retry)->click();
         } else {
             box->button(QMessageBox::Cancel)->click();
         }
     };
-    QTimer::singleShot(0, answer);
+    QTimer::singleShot(0, &timerOwner, answer);
     saveButton->click();
     EXPECT_EQ(warnings, 2);
     EXPECT_EQ(buttons, QMessageBox::Retry | QMessageBox::Cancel);

@@ -198,15 +198,16 @@ TEST_F(RomEditorWindowTest, SwitchStripExplainsBothSwitchGroups) {
     machine().Sprache = 1;
     RomEditorWindow* window = editor();
     QStringList titles;
+    QObject timerOwner;  // pending polls end with the test
     std::function<void()> closeBoxes = [&] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
             titles << box->windowTitle();
             EXPECT_EQ(box->icon(), QMessageBox::Information);
             box->button(QMessageBox::Ok)->click();
         }
-        if (titles.size() < 2) QTimer::singleShot(10, closeBoxes);
+        if (titles.size() < 2) QTimer::singleShot(10, &timerOwner, closeBoxes);
     };
-    QTimer::singleShot(0, closeBoxes);
+    QTimer::singleShot(0, &timerOwner, closeBoxes);
     QTest::mouseClick(child<QWidget>(window, "IOSchalterTeil"), Qt::LeftButton);
     EXPECT_EQ(titles, (QStringList{"Input/Output Switch (6 bit)", "Input/Output Mode Switch (2 bit)"}));
     EXPECT_EQ(machine().DatenGeaendert, 0);
