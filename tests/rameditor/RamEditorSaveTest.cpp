@@ -1,5 +1,6 @@
 #include "rameditor/RamSave.h"
 
+#include "workfiles/FileSizeLimit.h"
 #include "workfiles/ScriptedUi.h"
 #include "workfiles/TempFolder.h"
 #include "workfiles/WorkFileLayout.h"
@@ -18,27 +19,7 @@ using testing::fileBytes;
 using testing::TempFolder;
 using testing::writeBytes;
 
-// Writes fail while it lives: a file-size limit far below the records.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &old_);
-        rlimit limited = old_;
-        limited.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit old_{};
-    void (*oldHandler_)(int) = nullptr;
-};
+using testing::FileSizeLimit;
 
 struct ScriptedRetry : RamSaveQuestions {
     int retries = 0;

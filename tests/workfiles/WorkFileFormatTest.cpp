@@ -1,3 +1,4 @@
+#include "FileSizeLimit.h"
 #include "TempFolder.h"
 #include "workfiles/Windows1252.h"
 #include "workfiles/WorkFileLayout.h"
@@ -317,27 +318,7 @@ TEST_F(WorkFileFormat, OpenKeepsTheOldWorkUnlessBothFilesAreComplete) {
     }
 }
 
-// Saves with a file-size limit far below a record set: the write fails half-way.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &old_);
-        rlimit limited = old_;
-        limited.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit old_{};
-    void (*oldHandler_)(int) = nullptr;
-};
+using testing::FileSizeLimit;
 
 TEST_F(WorkFileFormat, FailedWriteLeavesTheOldFileWholeAndSaysWhy) {
     MachineState& m = machine();
