@@ -1,4 +1,5 @@
 #include "core/MachineState.h"
+#include "gui/QuietServices.h"
 #include "mainwindow/gui/MainWindow.h"
 #include "mainwindow/gui/MainWindowServices.h"
 #include "mainwindow/gui/WindowRegistry.h"
@@ -16,27 +17,14 @@
 namespace tw {
 namespace {
 
-struct QuietServices : MainWindowServices {
-    void showInformation(std::string_view, std::string_view) override {}
-    bool askYesNo(std::string_view, std::string_view) override { return answerYes; }
-    void showHelp(std::string_view) override {}
-    void closeAllHelp() override {}
-    void showAbout(QWidget*) override {}
-    void storeLanguage(int) override {}
-    void loadToolTips(QWidget&) override {}
-    void centre(QWidget&) override {}
-    void printerSetup(QWidget*) override {}
-    std::string chooseWorkToOpen(QWidget*, std::string_view) override { return {}; }
-    void closingWait() override {}
-    bool answerYes = true;
+using testing::QuietWorkUi;
+
+// Answers Yes unless a test says otherwise.
+struct QuietServices : testing::QuietServices {
+    QuietServices() { answerYes = true; }
 };
 
-struct QuietWorkUi : WorkFileUi {
-    PromptAnswer askYesNoCancel(const std::string&, const std::string&) override { return PromptAnswer::No; }
-    bool askYesNo(const std::string&, const std::string&) override { return false; }
-    std::string chooseFileToSave(const FileDialogRequest&) override { return {}; }
-    void showWarning(const std::string&, const std::string&) override {}
-};
+
 
 class ElementEditButtonsTest : public ::testing::Test {
 protected:

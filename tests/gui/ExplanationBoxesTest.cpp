@@ -1,4 +1,5 @@
 #include "captions/ExplanationTexts.h"
+#include "gui/QuietServices.h"
 #include "core/MachineState.h"
 #include "mainwindow/gui/DiagramWidgets.h"
 #include "mainwindow/gui/MainWindow.h"
@@ -20,35 +21,10 @@
 namespace tw {
 namespace {
 
-// Records every box the window shows; answers nothing else.
-struct RecordingServices : MainWindowServices {
-    struct Box {
-        std::string title;
-        std::string text;
-    };
-    std::vector<Box> boxes;
+using RecordingServices = testing::QuietServices;  // records every box, answers No
+using SilentWorkUi = testing::QuietWorkUi;
 
-    void showInformation(std::string_view title, std::string_view text) override {
-        boxes.push_back({std::string(title), std::string(text)});
-    }
-    bool askYesNo(std::string_view, std::string_view) override { return false; }
-    void showHelp(std::string_view) override {}
-    void closeAllHelp() override {}
-    void showAbout(QWidget*) override {}
-    void storeLanguage(int) override {}
-    void loadToolTips(QWidget&) override {}
-    void centre(QWidget&) override {}
-    void printerSetup(QWidget*) override {}
-    std::string chooseWorkToOpen(QWidget*, std::string_view) override { return {}; }
-    void closingWait() override {}
-};
 
-struct SilentWorkUi : WorkFileUi {
-    PromptAnswer askYesNoCancel(const std::string&, const std::string&) override { return PromptAnswer::No; }
-    bool askYesNo(const std::string&, const std::string&) override { return false; }
-    std::string chooseFileToSave(const FileDialogRequest&) override { return {}; }
-    void showWarning(const std::string&, const std::string&) override {}
-};
 
 // What the window shows: every label's and text box's text, every button's
 // caption and enable state, every line's colour and every control's visibility.

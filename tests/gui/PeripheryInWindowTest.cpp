@@ -2,6 +2,7 @@
 // widgets over the chips' models, the key pad and the reset and show/hide
 // steps that reach the models.
 #include "core/IoPortMap.h"
+#include "gui/QuietServices.h"
 #include "core/MachineState.h"
 #include "core/PhaseEngine.h"
 #include "mainwindow/gui/MainWindow.h"
@@ -26,26 +27,10 @@
 namespace tw {
 namespace {
 
-struct QuietServices : MainWindowServices {
-    void showInformation(std::string_view, std::string_view) override {}
-    bool askYesNo(std::string_view, std::string_view) override { return false; }
-    void showHelp(std::string_view) override {}
-    void closeAllHelp() override {}
-    void showAbout(QWidget*) override {}
-    void storeLanguage(int) override {}
-    void loadToolTips(QWidget&) override {}
-    void centre(QWidget&) override {}
-    void printerSetup(QWidget*) override {}
-    void closingWait() override {}
-    std::string chooseWorkToOpen(QWidget*, std::string_view) override { return {}; }
-};
+using testing::QuietServices;
+using testing::QuietWorkUi;
 
-struct QuietWorkUi : WorkFileUi {
-    PromptAnswer askYesNoCancel(const std::string&, const std::string&) override { return PromptAnswer::No; }
-    bool askYesNo(const std::string&, const std::string&) override { return false; }
-    std::string chooseFileToSave(const FileDialogRequest&) override { return {}; }
-    void showWarning(const std::string&, const std::string&) override {}
-};
+
 
 void poke(int address, int value) { machine().ExtRAM[static_cast<std::size_t>(address)].Wert = static_cast<std::int16_t>(value); }
 
