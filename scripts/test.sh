@@ -15,7 +15,7 @@ if [ -x build/test/bench/tarnwelder_bench ]; then
 fi
 if [ -f tests/fuzz/CMakeLists.txt ]; then
   CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARNWELDER_FUZZ=ON \
-    -DTARNWELDER_BUILD_GUI=OFF -DTARNWELDER_BUILD_BENCH=OFF
+    -DTARNWELDER_BUILD_GUI=OFF -DTARNWELDER_BUILD_BENCH=OFF -DTARNWELDER_BUILD_TESTS=OFF
   cmake --build build/fuzz -j "$jobs"
   ctest --test-dir build/fuzz --output-on-failure -L fuzz --timeout 300
 fi

@@ -4,7 +4,6 @@ namespace tw {
 
 namespace {
 using P = DiagramPart;
-constexpr int kCpuItems = 6;  // R0_7 .. Komplette_CPU
 constexpr int kFirstIc = static_cast<int>(LevelItem::IC_Menue0);
 constexpr int kPeripherie = static_cast<int>(LevelItem::Komplette_CPU_Peripherie);
 constexpr int kKompletteCpu = static_cast<int>(LevelItem::Komplette_CPU);

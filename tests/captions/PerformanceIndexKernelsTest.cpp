@@ -65,7 +65,7 @@ TEST(PerformanceIndexKernels, TheLargestCountDoesNotOverflow) {
 TEST(GenericValue, FollowsTheTypesOfItsOperands) {
     using V = GenericValue;
     using T = V::Type;
-    const V empty;
+    const V empty{};
     const V three(std::int16_t{3});
     struct Case {
         const char* what;
