@@ -253,8 +253,8 @@ void buildPeriphery(Builder& b) {
 
     struct Chip { const char* title; int y; int h; };
     const Chip chips[8] = {
-        {"Port IC", 84, 84},      {"Display IC", 172, 94}, {"Event IC", 270, 36},   {"Clock IC", 310, 36},
-        {"Sensor IC", 350, 36},   {"KeyBoard IC", 390, 36}, {"OutBuffer IC", 498, 36}, {"InBuffer IC", 538, 36},
+        {"Port IC", 84, 84},      {"Display IC", 172, 116}, {"Event IC", 292, 36},   {"Clock IC", 332, 36},
+        {"Sensor IC", 372, 36},   {"KeyBoard IC", 412, 36}, {"OutBuffer IC", 580, 36}, {"InBuffer IC", 620, 36},
     };
     for (int n = 0; n < 8; ++n) {
         const Chip& c = chips[n];
@@ -282,18 +282,26 @@ void buildPeriphery(Builder& b) {
             b.add("LcdCtl", ControlKind::Display, f, {44, 52, 128, 14}, "lcd:16");
         } else if (n == 1) {
             for (int d = 0; d < 10; ++d) b.add(arrayName("TrSeg7LED", d), ControlKind::Display, f, {4 + 14 * d, 18, 13, 22}, "seg7:1");
-            for (int s = 0; s < 19; ++s) b.add(arrayName("SpecChar", s), ControlKind::Label, f, {4 + 9 * s, 42, 9, 12}, std::string(1, static_cast<char>('a' + s)));
-            b.add("LCD", ControlKind::Display, f, {4, 56, 130, 20}, "lcd:20");
+            // The display's indicators, three rows of seven under the digits.
+            static const char* const kSpecCharCaptions[19] = {
+                "Busy", "Lap", "Stop", "Start", "Date", "Time", "Caps", "",    "E",   "M",
+                "2ndF", "( )", "RAD",  "GRAD",  "DEG",  "HYP",  "PRO",  "RUN", "CAL",
+            };
+            for (int s = 0; s < 19; ++s) {
+                b.add(arrayName("SpecChar", s), ControlKind::Label, f, {4 + 24 * (s % 7), 42 + 11 * (s / 7), 24, 11},
+                      kSpecCharCaptions[s]);
+            }
+            b.add("LCD", ControlKind::Display, f, {4, 77, 130, 20}, "lcd:20");
         }
     }
-    b.add("PeripheryICImage(9)", ControlKind::Image, -1, {kChipX - 6, 432, 8, 10}, "IC");
-    const int pad = b.frame("KeyPadFrame", {kChipX, 430, kChipW, 64});
+    b.add("PeripheryICImage(9)", ControlKind::Image, -1, {kChipX - 6, 454, 8, 10}, "IC");
+    const int pad = b.frame("KeyPadFrame", {kChipX, 452, kChipW, 124});
     for (int k = 0; k < 80; ++k) {
-        b.add(arrayName("PF", k), ControlKind::Check, pad, {3 + 11 * (k % 16), 4 + 11 * (k / 16), 11, 11});
+        b.add(arrayName("PF", k), ControlKind::Check, pad, {3 + 11 * (k % 16), 4 + 23 * (k / 16), 11, 22});
     }
-    const int dev = b.frame("IODeviceFrame", {kChipX + kChipW - 60, 498, 60, 36});
+    const int dev = b.frame("IODeviceFrame", {kChipX + kChipW - 60, 580, 60, 36});
     b.button(dev, "IODeviceButton", {4, 6, 52, 24}, "&Devices");
-    b.add("PeripheryICImage(10)", ControlKind::Image, -1, {kChipX + kChipW - 66, 500, 6, 10}, "IC");
+    b.add("PeripheryICImage(10)", ControlKind::Image, -1, {kChipX + kChipW - 66, 582, 6, 10}, "IC");
 }
 
 struct Table {
