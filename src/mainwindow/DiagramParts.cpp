@@ -1,5 +1,7 @@
 #include "mainwindow/DiagramParts.h"
 
+#include "periphery/DisplayControls.h"
+
 #include <string>
 
 namespace tw {
@@ -40,7 +42,6 @@ DiagramModel::DiagramModel() {
         visible_[i] = controls[i].visibleAtDesign ? 1 : 0;
         height_[i] = controls[i].rect.h;
     }
-    specCharColour.fill(kSpecCharOffColour);
 }
 
 bool DiagramModel::visible(std::string_view name) const {
@@ -183,10 +184,10 @@ void DiagramModel::setPart(DiagramPart part, bool on) {
             setArray("LedCtl", 0, 2, on);
             break;
         case DiagramPart::DispIC:
-            setArray("SpecChar", 0, kSpecChars - 1, on);
+            setArray("SpecChar", 0, kSpecCharCount - 1, on);
             setArray("TrSeg7LED", 0, 9, on);
             set("LCD", on);
-            specCharColour.fill(kSpecCharOffColour);
+            resetSpecCharColours(peripheryDisplays());  // the chip's indicators start unlit
             ++generation_;
             break;
         case DiagramPart::EventIC: set("IRQBus(7)", on); break;

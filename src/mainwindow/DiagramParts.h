@@ -35,10 +35,6 @@ public:
     void hideCPUPeripherie();
 };
 
-// The colour of a display-chip indicator that is off (00D0D0H written blue-green-red).
-inline constexpr std::uint32_t kSpecCharOffColour = 0xD0D000;
-inline constexpr int kSpecChars = 19;
-
 class DiagramModel : public DiagramParts {
 public:
     DiagramModel();
@@ -53,8 +49,6 @@ public:
     // The control's height in pixels (the trunks change theirs).
     int height(int control) const { return height_[static_cast<std::size_t>(control)]; }
     int height(std::string_view name) const;
-
-    std::array<std::uint32_t, kSpecChars> specCharColour{};  // 0xRRGGBB
 
     // Grows by one with every change the window must render.
     std::uint64_t generation() const { return generation_; }

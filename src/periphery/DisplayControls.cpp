@@ -411,4 +411,8 @@ void clearDisplayChipOutputs() {
     d.LCD.ClearDisplay();
 }
 
+void resetSpecCharColours(PeripheryDisplays& displays) {
+    for (int s = 0; s < kSpecCharCount; ++s) displays.setSpecChar(s, kSpecCharDarkColour);
+}
+
 }  // namespace tw

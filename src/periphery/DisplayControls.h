@@ -195,6 +195,9 @@ struct PeripheryDisplays {
 
 PeripheryDisplays& peripheryDisplays();
 
+// Showing or hiding the display chip turns its indicators back to unlit.
+void resetSpecCharColours(PeripheryDisplays& displays);
+
 // The machine reset's part: the port chip's seven-segment digit to mode 0 and
 // value 0, its LCD cleared; the display chip's digits to value 0 and then mode
 // 0, its LCD cleared.

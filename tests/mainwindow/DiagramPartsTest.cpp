@@ -1,4 +1,5 @@
 #include "mainwindow/DiagramParts.h"
+#include "periphery/DisplayControls.h"
 
 #include <gtest/gtest.h>
 
@@ -121,9 +122,9 @@ TEST(DiagramParts, ControllerHideTakesDmaLinesButNotTheInnerPieces) {
 TEST(DiagramParts, DisplayChipShowAndHideResetTheIndicators) {
     for (bool showIt : {true, false}) {
         DiagramModel d;
-        d.specCharColour.fill(0x000000);  // lit by the chip
+        peripheryDisplays().SpecChar.fill(kSpecCharLitColour);  // lit by the chip
         if (showIt) d.show(P::DispIC); else d.hide(P::DispIC);
-        for (std::uint32_t c : d.specCharColour) EXPECT_EQ(c, kSpecCharOffColour);
+        for (std::uint32_t c : peripheryDisplays().SpecChar) EXPECT_EQ(c, fromBgrColour(0x00D0D0));
     }
 }
 

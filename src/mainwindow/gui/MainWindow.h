@@ -116,7 +116,7 @@ private:
     WorkFileUi* workUi_;
     std::unique_ptr<RunController> run_;
     std::unique_ptr<Modes> modes_;
-    WindowDiagramModel diagram_;
+    DiagramModel diagram_;
     SimulationLevels levels_{diagram_};
     ModeMenuState modeMenu_;
 

@@ -31,20 +31,6 @@ QColor qColour(Rgb rgb) { return QColor::fromRgb(static_cast<QRgb>(0xFF000000u |
 
 }  // namespace
 
-void resetSpecCharColours(PeripheryDisplays& displays) {
-    for (int s = 0; s < kSpecCharCount; ++s) displays.setSpecChar(s, kSpecCharDarkColour);
-}
-
-void WindowDiagramModel::show(DiagramPart part) {
-    DiagramModel::show(part);
-    if (part == DiagramPart::DispIC) resetSpecCharColours(peripheryDisplays());
-}
-
-void WindowDiagramModel::hide(DiagramPart part) {
-    DiagramModel::hide(part);
-    if (part == DiagramPart::DispIC) resetSpecCharColours(peripheryDisplays());
-}
-
 PeripheryControls::PeripheryControls() = default;
 PeripheryControls::~PeripheryControls() = default;
 

@@ -23,16 +23,6 @@ class LcdCtl;
 class LedCtl;
 class Seg7LedCtl;
 
-// The window's diagram model: showing or hiding the display chip also turns
-// its special-character labels back to the unlit colour in the chip's model.
-class WindowDiagramModel final : public DiagramModel {
-public:
-    void show(DiagramPart part) override;
-    void hide(DiagramPart part) override;
-};
-
-void resetSpecCharColours(PeripheryDisplays& displays);
-
 class PeripheryControls {
 public:
     PeripheryControls();
