@@ -1,5 +1,7 @@
-#include "core/NumberText.h"
 #include "romeditor/RomEditorTexts.h"
+
+#include "core/CaptionTable.h"
+#include "core/NumberText.h"
 
 #include "romeditor/WordText.h"
 
@@ -9,26 +11,7 @@ namespace tw {
 
 namespace {
 
-struct Pair {
-    std::string_view control;
-    std::string_view german;
-    std::string_view english;
-};
-
-template <std::size_t N>
-std::optional<std::string_view> lookUp(const std::array<Pair, N>& table, std::string_view control, int sprache) {
-    if (sprache != 0 && sprache != 1) return std::nullopt;
-    for (const Pair& p : table)
-        if (p.control == control) return sprache == 0 ? p.german : p.english;
-    return std::nullopt;
-}
-
-template <std::size_t N>
-std::vector<std::string_view> namesOf(const std::array<Pair, N>& table) {
-    std::vector<std::string_view> names;
-    for (const Pair& p : table) names.push_back(p.control);
-    return names;
-}
+using Pair = CaptionPair;
 
 constexpr std::array<Pair, 24> kEditorCaptions{{
     {"MikrocodeROM", "Mikrocode-ROM", "Microcode ROM"},
@@ -163,15 +146,15 @@ std::optional<MessageText> explanationOf(std::string_view label, int sprache) {
 }  // namespace
 
 std::optional<std::string_view> romEditorCaption(std::string_view control, int sprache) {
-    return lookUp(kEditorCaptions, control, sprache);
+    return lookUpCaption(kEditorCaptions, control, sprache);
 }
 
 std::optional<std::string_view> romEditorToolTip(std::string_view control, int sprache) {
-    return lookUp(kEditorToolTips, control, sprache);
+    return lookUpCaption(kEditorToolTips, control, sprache);
 }
 
-std::vector<std::string_view> romEditorCaptionedControls() { return namesOf(kEditorCaptions); }
-std::vector<std::string_view> romEditorToolTipControls() { return namesOf(kEditorToolTips); }
+std::vector<std::string_view> romEditorCaptionedControls() { return captionControls(kEditorCaptions); }
+std::vector<std::string_view> romEditorToolTipControls() { return captionControls(kEditorToolTips); }
 
 std::string resetButtonCaption(int address, int sprache) {
     const std::string a = IntToBaseStr(address, 16, 3);
@@ -218,12 +201,12 @@ std::vector<MessageText> fieldExplanations(std::string_view control, int sprache
 }
 
 std::optional<std::string_view> overviewCaption(std::string_view control, int sprache) {
-    return lookUp(kOverviewCaptions, control, sprache);
+    return lookUpCaption(kOverviewCaptions, control, sprache);
 }
 std::optional<std::string_view> overviewToolTip(std::string_view control, int sprache) {
-    return lookUp(kOverviewToolTips, control, sprache);
+    return lookUpCaption(kOverviewToolTips, control, sprache);
 }
-std::vector<std::string_view> overviewCaptionedControls() { return namesOf(kOverviewCaptions); }
-std::vector<std::string_view> overviewToolTipControls() { return namesOf(kOverviewToolTips); }
+std::vector<std::string_view> overviewCaptionedControls() { return captionControls(kOverviewCaptions); }
+std::vector<std::string_view> overviewToolTipControls() { return captionControls(kOverviewToolTips); }
 
 }  // namespace tw
