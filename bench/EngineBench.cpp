@@ -1,6 +1,7 @@
 // Microinstructions per second of the phase engine, headless, beside a bare
 // interpreter of the same machine model over the same word layout, so the
-// ratio of the two is printed by one binary ("vsBare"). "allocsPerMI" counts
+// ratio of the two is printed by one binary ("vsBare": the engine's rate over
+// the bare interpreter's, their batches run in turn). "allocsPerMI" counts
 // the allocations of the timed loop per microinstruction.
 #include "AllocationCounter.h"
 
@@ -24,6 +25,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -96,7 +98,14 @@ inline int bits(const FixedText<N>& f) {
     for (std::size_t i = 0; i < N; ++i) v = 2 * v + (f[i] == '1');
     return v;
 }
+// A bus field of eight "0" is the common case: one 8-byte comparison.
+inline bool noneOn(const FixedText<8>& bus) {
+    std::uint64_t chars;
+    std::memcpy(&chars, bus.data(), sizeof chars);
+    return chars == 0x3030303030303030ull;
+}
 inline int firstOne(const FixedText<8>& bus) {
+    if (noneOn(bus)) return -1;
     for (int i = 0; i < 8; ++i)
         if (bus[static_cast<std::size_t>(i)] == '1') return i;
     return -1;
@@ -149,18 +158,36 @@ inline void bareMicroinstruction(BareCpu& c, MachineState& m, RandomSource& rand
         for (int i = 0; i < n; ++i)
             m.ExtRAM[static_cast<std::size_t>((c.mar + i) & 0x3FFF)].Wert = static_cast<std::int16_t>((c.mdr >> (8 * (n - 1 - i))) & 0xFF);
     }
-    for (int i = 0; i < 8; ++i)
-        if (w.ZBus[static_cast<std::size_t>(i)] == '1') c.r[static_cast<std::size_t>(i)] = c.z;
+    if (!noneOn(w.ZBus)) {
+        for (int i = 0; i < 8; ++i)
+            if (w.ZBus[static_cast<std::size_t>(i)] == '1') c.r[static_cast<std::size_t>(i)] = c.z;
+    }
     c.mcar = next & 0x3FF;
 }
-
-double bareRate[kPrograms] = {};
 
 constexpr int kBatch = 10000;
 
 double secondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
+
+// The bare interpreter over the machine as the engine's benchmark left it.
+struct Bare {
+    BareCpu cpu;
+    SeededRandom random{12345};
+    explicit Bare(const MachineState& m) {
+        cpu.mar = m.MARWert;
+        cpu.r = m.AllzweckRegister;
+    }
+    double batchSeconds() {
+        MachineState& m = machine();
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < kBatch; ++i) bareMicroinstruction(cpu, m, random);
+        const double seconds = secondsSince(start);
+        benchmark::DoNotOptimize(cpu);
+        return seconds;
+    }
+};
 
 void BM_BareInterpreter(benchmark::State& state) {
     const auto program = static_cast<Program>(state.range(0));
@@ -170,20 +197,12 @@ void BM_BareInterpreter(benchmark::State& state) {
     DisplayModel display;
     PhaseEngine setup{display, none, clock, random};
     prepareMachine(program, setup, false);
-    MachineState& m = machine();
-    BareCpu c;
-    c.mar = m.MARWert;
-    c.r = m.AllzweckRegister;
+    Bare bare(machine());
     std::int64_t done = 0;
-    double seconds = 0;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < kBatch; ++i) bareMicroinstruction(c, m, random);
-        seconds += secondsSince(start);
+        bare.batchSeconds();
         done += kBatch;
     }
-    benchmark::DoNotOptimize(c);
-    bareRate[program] = seconds > 0 ? static_cast<double>(done) / seconds : 0;
     state.counters["MCPS"] = benchmark::Counter(static_cast<double>(done), benchmark::Counter::kIsRate);
     state.SetLabel(kProgramNames[program]);
 }
@@ -199,11 +218,15 @@ public:
     long fetches = 0;
 };
 
-// Runs tacts of `engine` and reports the rate, its ratio to the bare
-// interpreter of the same program and the allocations per microinstruction.
-void runTacts(benchmark::State& state, PhaseEngine& engine, Program program) {
+// Runs tacts of `engine` and reports the rate, the allocations per
+// microinstruction and the ratio to the bare interpreter of the same program,
+// whose batches run in turn with the engine's so that both see the same load
+// of a shared machine.
+void runTacts(benchmark::State& state, PhaseEngine& engine) {
+    Bare bare(machine());
     std::int64_t done = 0;
     double seconds = 0;
+    double bareSeconds = 0;
     std::uint64_t allocations = 0;
     for (auto _ : state) {
         const std::uint64_t before = bench::allocationCount();
@@ -212,10 +235,13 @@ void runTacts(benchmark::State& state, PhaseEngine& engine, Program program) {
         seconds += secondsSince(start);
         allocations += bench::allocationCount() - before;
         done += kBatch;
+        state.PauseTiming();
+        bareSeconds += bare.batchSeconds();
+        state.ResumeTiming();
     }
     state.counters["MCPS"] = benchmark::Counter(static_cast<double>(done), benchmark::Counter::kIsRate);
     state.counters["allocsPerMI"] = done > 0 ? static_cast<double>(allocations) / static_cast<double>(done) : 0;
-    if (bareRate[program] > 0 && seconds > 0) state.counters["vsBare"] = static_cast<double>(done) / seconds / bareRate[program];
+    if (seconds > 0) state.counters["vsBare"] = bareSeconds / seconds;
 }
 
 // The engine over no periphery, tracking off.
@@ -227,7 +253,7 @@ void BM_EngineNoPeriphery(benchmark::State& state) {
     DisplayModel display;
     PhaseEngine engine{display, none, clock, random};
     prepareMachine(program, engine, false);
-    runTacts(state, engine, program);
+    runTacts(state, engine);
     state.SetLabel(kProgramNames[program]);
 }
 BENCHMARK(BM_EngineNoPeriphery)->DenseRange(0, kPrograms - 1)->Unit(benchmark::kMicrosecond);
@@ -251,7 +277,7 @@ void BM_Engine(benchmark::State& state) {
     if (program == kRam) addObserver(&observer);
     // Once round the program, so that every text the phases show has been formatted once.
     for (int i = 0; i < 4; ++i) e.MCZyklusVervollstaendigen();
-    runTacts(state, e, program);
+    runTacts(state, e);
     removeObserver(&observer);
     benchmark::DoNotOptimize(observer.writes);
     state.SetLabel(std::string(kProgramNames[program]) + (shown ? " shown" : "") + (lines ? " lines" : ""));

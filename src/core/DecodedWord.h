@@ -34,10 +34,13 @@ struct DecodedWord {
 
     // True when `w` holds the fields this was decoded from.
     bool isOf(const MikroCodeWort& w) const {
-        std::array<std::uint64_t, kSourceWords> now;
-        std::memcpy(now.data(), &w, sizeof now);
+        const auto* bytes = reinterpret_cast<const unsigned char*>(&w);
         std::uint64_t differ = 0;
-        for (std::size_t i = 0; i < kSourceWords; ++i) differ |= now[i] ^ source[i];
+        for (std::size_t i = 0; i < kSourceWords; ++i) {
+            std::uint64_t now;
+            std::memcpy(&now, bytes + 8 * i, sizeof now);
+            differ |= now ^ source[i];
+        }
         return differ == 0;
     }
 };

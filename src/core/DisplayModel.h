@@ -135,7 +135,16 @@ public:
     // The same for a text with static storage (a literal): repeating the last
     // literal given costs one pointer comparison.
     void setLiteral(Label label, const char* text) {
-        if (literal_[index(label)] != text) changeLiteral(label, text);
+        const int i = index(label);
+        if (literal_[i] == text) return;
+        if (literal_[i] == nullptr) {
+            changeLiteral(label, text);  // the text was set otherwise: compare it once
+            return;
+        }
+        // Copied into the text when read.
+        literal_[i] = text;
+        pending_[i] = true;
+        revisions_[i] = ++generation_;
     }
     // Marks a value label as showing its state variable now (MDR, MAR, X, Y,
     // Z, R0 to R7, MCOP, CC_Register); formatted when read.

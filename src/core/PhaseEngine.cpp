@@ -26,7 +26,11 @@ int phaseAfter(int counter) { return ((counter % 3) + 3) % 3 + 1; }
 }  // namespace
 
 PhaseEngine::PhaseEngine(DisplayModel& display, PeripheryHooks& periphery, Clock& clock, RandomSource& random)
-    : display_(&display), periphery_(&periphery), clock_(&clock), random_(&random) {
+    : display_(&display),
+      periphery_(&periphery),
+      clock_(&clock),
+      random_(&random),
+      romDecoded_(std::make_unique<std::array<DecodedWord, kRomWords>>()) {
     setPeriphery(periphery);
 }
 
@@ -186,7 +190,9 @@ void PhaseEngine::Bringphase() {
     m.MCARWert = ((m.NextMCAR % 1024) + 1024) % 1024;
     if (m.ErkundungsmodusAktiv != 1) {
         fetchMicrocode(m.MCARWert, m.RAMROMTracking, m.AktMikrocode);
-        decoded_ = decodeWord(m.AktMikrocode);
+        DecodedWord& fetched = (*romDecoded_)[static_cast<std::size_t>(m.MCARWert)];
+        if (!fetched.isOf(m.AktMikrocode)) fetched = decodeWord(m.AktMikrocode);
+        decoded_ = fetched;
     }
     const DecodedWord& w = currentWord();
 
@@ -195,7 +201,7 @@ void PhaseEngine::Bringphase() {
     showIoStatus(*display_, m.Sprache, m.IOStatusWert);
     m.ByteAnzahlWert = w.byteCount;
     if (shown) display_->setText(Label::ByteAnzahl, byteCountText(m.ByteAnzahlWert).view());
-    if (refitMdr(m, m.ByteAnzahlWert) || shown) display_->showValue(Label::MDR);
+    if ((!mdrFits(m, m.ByteAnzahlWert) && refitMdr(m, m.ByteAnzahlWert)) || shown) display_->showValue(Label::MDR);
     if (shown) {
         display_->setText(Label::MCAR_Speicher, hexText(m.MCARWert, 3).view());
         display_->showRemarkOf(m.ErkundungsmodusAktiv == 1 ? 0 : m.MCARWert);

@@ -5,6 +5,9 @@
 // Phases never yield to the user interface.
 #include "core/DecodedWord.h"
 
+#include <array>
+#include <memory>
+
 namespace tw {
 
 enum class PhaseName;
@@ -52,6 +55,8 @@ private:
     Clock* clock_;
     RandomSource* random_;
     DecodedWord decoded_;
+    // The ROM's words as last decoded, checked against the word at each fetch.
+    std::unique_ptr<std::array<DecodedWord, kRomWords>> romDecoded_;
 };
 
 // The engine of the process: the main window's display model, the process

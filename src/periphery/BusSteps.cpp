@@ -77,23 +77,27 @@ void BusSteps::IODMA_PortCheck() {
         latches_.I2CWriteDev = read ? 0 : device;
     }
     const int active = latches_.I2CWriteDev != 0 ? latches_.I2CWriteDev : latches_.I2CReadDev;
+    d.setLiteral(Label::I2CStatusLabel0, active != 0 ? "I2C: Wr" : "I2C:  ---");
+    latches_.DMARdMask = ramRegister(p.DMARdOncePort);
+    latches_.DMAWrMask = ramRegister(p.DMAWrOncePort);
+    const Drawn now{active, latches_.DMARdMask, latches_.DMAWrMask, d.peripheryBusRevision()};
+    if (now.active == drawnPortCheck_.active && now.readMask == drawnPortCheck_.readMask &&
+        now.writeMask == drawnPortCheck_.writeMask && now.revision == drawnPortCheck_.revision)
+        return;
+
     if (active != 0) {
         d.setBusEntry(&PeripheryBusDisplay::I2CBus, 0, kColourI2CTraffic);
         d.setBusEntry(&PeripheryBusDisplay::I2CBus, 9, kColourI2CTraffic);
         d.setBusEntry(&PeripheryBusDisplay::I2CBus, active, kColourI2CTraffic);
         d.setBusEntry(&PeripheryBusDisplay::I2CStatusLabelVisible, active, true);
-        d.setLiteral(Label::I2CStatusLabel0, "I2C: Wr");
     } else {
         d.setBusEntry(&PeripheryBusDisplay::I2CBus, 0, kColourControllerIdle);
-        d.setLiteral(Label::I2CStatusLabel0, "I2C:  ---");
     }
 
-    latches_.DMARdMask = ramRegister(p.DMARdOncePort);
     const bool reading = latches_.DMARdMask != 0;
     d.setBusEntry(&PeripheryBusDisplay::DMALeseBus, 9, reading ? kColourDmaRead : kColourBusIdle);
     d.setBusEntry(&PeripheryBusDisplay::DMALeseBus, 10, reading ? kColourDmaRead : kColourControllerIdle);
 
-    latches_.DMAWrMask = ramRegister(p.DMAWrOncePort);
     const bool writing = latches_.DMAWrMask != 0;
     d.setBusEntry(&PeripheryBusDisplay::DMASchreibBus, 9, writing ? kColourDmaWrite : kColourBusIdle);
     d.setBusEntry(&PeripheryBusDisplay::DMASchreibBus, 10, writing ? kColourDmaWrite : kColourControllerIdle);
@@ -107,6 +111,8 @@ void BusSteps::IODMA_PortCheck() {
         d.setBusEntry(&PeripheryBusDisplay::DMALeseBus, n, rd ? kColourDmaRead : kColourBusIdle);
         d.setBusEntry(&PeripheryBusDisplay::DMASchreibBus, n, wr ? kColourDmaWrite : kColourBusIdle);
     }
+    drawnPortCheck_ = now;
+    drawnPortCheck_.revision = d.peripheryBusRevision();
 }
 
 void BusSteps::IODMA_DMA_WriteRead() {
@@ -119,6 +125,7 @@ void BusSteps::IODMA_DMA_WriteRead() {
     }
     // A handler may have drawn (the event chip's immediate detection): only these entries change.
     for (int n = 1; n <= kChipCount; ++n) display_->setBusEntry(&PeripheryBusDisplay::DMAStatusLabelVisible, n, false);
+    if (served.DMARdMask == 0 && served.DMAWrMask == 0) return;  // nothing served, no one-shot bit to drop
 
     // Only served one-shot bits without a standing Perm bit are dropped; a
     // bit set after the latch (by a dialog) waits for the next phase 1.
@@ -182,13 +189,18 @@ void BusSteps::IODMA_IRQ_Detect() {
     MachineState& m = machine();
     DisplayModel& d = *display_;
     int status = 0;
+    for (int i = 0; i < kIrqLinesServed; ++i)
+        if (m.IRQRequest[at(i)] != 0) status |= 1 << i;
+    m.IRQStatus = status;
+    if (status == 0 && drawnIrqStatus_ == 0 && d.peripheryBusRevision() == drawnIrqRevision_) {
+        d.setLiteral(Label::IRQStatusLabel0, "IRQ:  ---");
+        return;
+    }
     for (int i = 0; i < kIrqLinesServed; ++i) {
-        const bool requested = m.IRQRequest[at(i)] != 0;
-        if (requested) status |= 1 << i;
+        const bool requested = (status & (1 << i)) != 0;
         d.setBusEntry(&PeripheryBusDisplay::IRQBus, i, requested ? kColourIrqRequest : kColourBusIdle);
         d.setBusEntry(&PeripheryBusDisplay::IRQStatusLabelVisible, i + 1, requested);
     }
-    m.IRQStatus = status;
     if (status != 0) {
         d.setBusEntry(&PeripheryBusDisplay::IRQBus, 7, kColourIrqRequest);
         d.setBusEntry(&PeripheryBusDisplay::IRQBus, 6, kColourIrqRequest);
@@ -202,6 +214,8 @@ void BusSteps::IODMA_IRQ_Detect() {
         d.setBusEntry(&PeripheryBusDisplay::IRQBus, 6, kColourControllerIdle);
         d.setLiteral(Label::IRQStatusLabel0, "IRQ:  ---");
     }
+    drawnIrqStatus_ = status;
+    drawnIrqRevision_ = d.peripheryBusRevision();
 }
 
 void BusSteps::IODMA_IRQ_StoreEvent() {
