@@ -4,6 +4,7 @@
 // the bare interpreter's, their batches run in turn). "allocsPerMI" counts
 // the allocations of the timed loop per microinstruction.
 #include "AllocationCounter.h"
+#include "BenchPrograms.h"
 
 #include "core/Alu.h"
 #include "core/AluTexts.h"
@@ -31,34 +32,13 @@ namespace {
 
 using namespace tw;
 
-// The programs measured: a word that does nothing and jumps to itself; a word
-// that adds two registers into a third; and two words that read four bytes at
-// MAR into Y, add 1 and write them back (every write changes the RAM).
-enum Program { kNop, kAdd, kRam, kPrograms };
-const char* const kProgramNames[kPrograms] = {"NOP", "ADD", "RAM"};
-
-void loadProgram(Program program) {
-    MachineState& m = machine();
-    MikroCodeWort& w0 = m.MikroROM[0];
-    if (program == kAdd) {
-        w0.ALU_FC = "0001010";  // Z:=Y+X
-        w0.XBus = "10000000";   // R0
-        w0.YBus = "01000000";   // R1
-        w0.ZBus = "00100000";   // R2
-    }
-    if (program == kRam) {
-        w0.MCNextMaske = "0001";  // next 4
-        w0.ALU_FC = "0000110";    // Z:=Y+1
-        w0.MDRtoY = "1";
-        w0.IOStatusLo = "1";  // read
-        w0.ByteFormat = "11";  // four bytes
-        MikroCodeWort& w4 = m.MikroROM[4];
-        w4.MCNextMaske = "0000";  // next 0
-        w4.ZtoMDR = "1";
-        w4.IOStatusHi = "1";  // write
-        w4.ByteFormat = "11";
-    }
-}
+using bench::kAdd;
+using bench::kNop;
+using bench::kProgramNames;
+using bench::kPrograms;
+using bench::kRam;
+using bench::loadProgram;
+using bench::Program;
 
 // The machine as the main window's load leaves it, in the microcode simulation
 // mode with internal activities and line simulation off.
@@ -77,9 +57,7 @@ void prepareMachine(Program program, PhaseEngine& engine, bool tracking) {
     m.Sprache = 1;
     loadProgram(program);
     Init_Grundzustand(engine);
-    m.MARWert = 0x200;
-    m.AllzweckRegister[0] = 3;
-    m.AllzweckRegister[1] = 4;
+    bench::setProgramRegisters();
 }
 
 // --- the bare interpreter
@@ -269,8 +247,8 @@ void BM_Engine(benchmark::State& state) {
     prepareMachine(program, e, true);
     attachPeriphery(e);
     Init_Grundzustand(e);
+    bench::setProgramRegisters();
     MachineState& m = machine();
-    m.MARWert = 0x200;
     m.InterneAktivitaeten = shown ? 1 : 0;
     m.Leitungssimulation = lines ? 1 : 0;
     CountingObserver observer;

@@ -44,6 +44,12 @@ public:
     // A tracked write changed a port chip register (60H..6FH): the port chip
     // dialog re-reads them (its Update). Raised last.
     virtual void portChipRegistersChanged() {}
+
+    // While a run loop runs (runInProgress()), a window that follows the
+    // events above may only note what they say, and brings itself up to date
+    // here: at each repaint of the run (runEnded false; a hidden window may
+    // go on only remembering) and once when the run has ended (runEnded true).
+    virtual void catchUp(bool /*runEnded*/) {}
 };
 
 inline constexpr int kMaxMachineObservers = 16;
@@ -58,6 +64,10 @@ int observerCount();
 // True when any slot may hold an observer (the memory paths' cheap test).
 bool hasObservers();
 
+// True while a run loop of the run controller is on the call stack.
+void setRunInProgress(bool running);
+bool runInProgress();
+
 // Raising events (used by the core's memory paths).
 void notifySegmentFetched(int segment);
 void notifyMicrocodeFetched(int address);
@@ -65,5 +75,6 @@ void notifyRamCellRead(int address);
 void notifyRamCellWritten(int address);
 void notifyPortChipRegistersChanged();
 void notifyDisassemblyStale();
+void notifyCatchUp(bool runEnded);
 
 }  // namespace tw
