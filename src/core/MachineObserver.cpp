@@ -80,5 +80,8 @@ void notifyPortChipRegistersChanged() {
 void notifyDisassemblyStale() {
     raise([](MachineObserver& o) { o.disassemblyStale(); });
 }
+void notifyDisplayChanged() {
+    raise([](MachineObserver& o) { o.displayChanged(); });
+}
 
 }  // namespace tw

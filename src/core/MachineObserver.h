@@ -44,6 +44,11 @@ public:
     // A tracked write changed a port chip register (60H..6FH): the port chip
     // dialog re-reads them (its Update). Raised last.
     virtual void portChipRegistersChanged() {}
+
+    // Code outside a run changed the display model (a dialog's button ran a
+    // bus step or a periphery cycle): the main window repaints now rather
+    // than at its next timer tick. Never raised by the phases themselves.
+    virtual void displayChanged() {}
 };
 
 inline constexpr int kMaxMachineObservers = 16;
@@ -65,5 +70,6 @@ void notifyRamCellRead(int address);
 void notifyRamCellWritten(int address);
 void notifyPortChipRegistersChanged();
 void notifyDisassemblyStale();
+void notifyDisplayChanged();
 
 }  // namespace tw
