@@ -37,13 +37,16 @@ RamEditorListView::RamEditorListView(QWidget* parent) : QListView(parent) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
-void RamEditorListView::selectLine(int line) {
+void RamEditorListView::selectLine(int line, bool scroll) {
     if (model() == nullptr || line < 0 || line >= model()->rowCount()) return;
     const QModelIndex at = model()->index(line, 0);
+    const bool autoScrolling = hasAutoScroll();
+    if (!scroll) setAutoScroll(false);  // a new current index scrolls to it otherwise
     selecting_ = true;
     selectionModel()->setCurrentIndex(at, QItemSelectionModel::ClearAndSelect);
     selecting_ = false;
-    scrollTo(at);
+    setAutoScroll(autoScrolling);
+    if (scroll) scrollTo(at);
 }
 
 int RamEditorListView::currentLine() const { return currentIndex().isValid() ? currentIndex().row() : -1; }
@@ -158,7 +161,7 @@ void RamEditorByteBox::caretOnFocus() {
 
 void RamEditorByteBox::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
-    emit focusLost(index_);
+    emit focusLost(index_, event->reason());
 }
 
 QString visibleRowText(std::string_view bytes) {

@@ -35,8 +35,9 @@ class RamEditorListView : public QListView {
 public:
     explicit RamEditorListView(QWidget* parent);
 
-    // Selects and shows a line without reporting it.
-    void selectLine(int line);
+    // Selects and shows a line without reporting it; with `scroll` false the
+    // view keeps its place (a press already aims at a row under the pointer).
+    void selectLine(int line, bool scroll = true);
     int currentLine() const;
     // True while selectLine moves the selection (its signals are not the user's).
     bool selectingByProgram() const { return selecting_; }
@@ -75,7 +76,7 @@ public:
 signals:
     void focused(int index);
     void keyReleased(int index);
-    void focusLost(int index);
+    void focusLost(int index, Qt::FocusReason reason);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

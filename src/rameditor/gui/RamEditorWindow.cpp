@@ -12,6 +12,7 @@
 #include "workfiles/gui/QtWorkFileUi.h"
 
 #include <QApplication>
+#include <QScopedValueRollback>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
@@ -229,8 +230,10 @@ void RamEditorWindow::connectControls() {
     for (RamEditorByteBox* box : bytes_) {
         connect(box, &RamEditorByteBox::focused, this, [this](int i) { model_.byteBoxFocused(i); });
         connect(box, &RamEditorByteBox::keyReleased, this, &RamEditorWindow::byteBoxKeyReleased);
-        connect(box, &RamEditorByteBox::focusLost, this, [this](int i) {
+        connect(box, &RamEditorByteBox::focusLost, this, [this](int i, Qt::FocusReason reason) {
             RamEditorByteBox* b = bytes_[static_cast<std::size_t>(i)];
+            const QScopedValueRollback hold(tableHoldsItsPlace_,
+                                            reason == Qt::MouseFocusReason && QApplication::focusWidget() == table_);
             model_.setByteBoxText(i, b->text().toStdString());
             model_.validateByteBox(i);
         });
@@ -363,7 +366,7 @@ void RamEditorWindow::rowChanged(int row) {
 }
 
 void RamEditorWindow::rowSelected(int row) {
-    whenShown([this, row] { table_->selectLine(row); });
+    whenShown([this, row] { table_->selectLine(row, !tableHoldsItsPlace_); });
 }
 
 void RamEditorWindow::linesRebuilt() {
