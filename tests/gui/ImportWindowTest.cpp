@@ -3,8 +3,8 @@
 // shown with their reasons, and what an import makes the other windows do.
 #include "RomEditorFixture.h"
 #include "core/MachineState.h"
+#include "numbersystem/NumberEntry.h"
 #include "rameditor/ChipDialogUpdates.h"
-#include "rameditor/NumberEntry.h"
 #include "rameditor/RamEditorTexts.h"
 #include "rameditor/gui/RamEditorWindow.h"
 #include "rameditor/gui/RamEditorWindows.h"

@@ -1,7 +1,7 @@
-#include "rameditor/NumberSystemTexts.h"
+#include "numbersystem/NumberSystemTexts.h"
 
 #include "core/CaptionTable.h"
-#include "rameditor/NumberSystemFormats.h"
+#include "numbersystem/NumberSystemFormats.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
-#include "rameditor/NumberSystemEditor.h"
+#include "numbersystem/NumberSystemEditor.h"
 
 #include "core/NumberText.h"
 #include "core/SingleFloat.h"
-#include "rameditor/NumberSystemFormats.h"
+#include "numbersystem/NumberSystemFormats.h"
 
 #include <cmath>
 #include <cstdlib>

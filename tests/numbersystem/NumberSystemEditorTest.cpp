@@ -1,4 +1,4 @@
-#include "rameditor/NumberSystemEditor.h"
+#include "numbersystem/NumberSystemEditor.h"
 
 #include <gtest/gtest.h>
 
