@@ -66,6 +66,7 @@ protected:
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             ASSERT_NE(box, nullptr);
             answer.shown = true;
+            EXPECT_EQ(box->textFormat(), Qt::PlainText);
             answer.title = box->windowTitle();
             answer.text = box->text();
             answer.defaultButton = box->standardButton(box->defaultButton());

@@ -291,8 +291,12 @@ void RamEditorWindow::paintEvent(QPaintEvent* event) {
 }
 
 void RamEditorWindow::explain(const QString& control) {
-    if (const auto box = ramEditorExplanation(control.toStdString(), machine().Sprache))
-        QMessageBox::information(this, QString::fromUtf8(box->title), QString::fromUtf8(box->text));
+    if (const auto text = ramEditorExplanation(control.toStdString(), machine().Sprache)) {
+        QMessageBox box(QMessageBox::Information, QString::fromUtf8(text->title), QString::fromUtf8(text->text),
+                        QMessageBox::Ok, this);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    }
 }
 
 void RamEditorWindow::save() {
@@ -394,6 +398,7 @@ void RamEditorWindow::staleChanged(bool stale) { disassembleButton_->setEnabled(
 bool RamEditorWindow::ask(const MessageText& question) {
     QMessageBox box(QMessageBox::Question, QString::fromUtf8(question.title), QString::fromUtf8(question.text),
                     QMessageBox::Yes | QMessageBox::No, this);
+    box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
@@ -421,6 +426,7 @@ bool RamEditorWindow::retryAfterFailure(const std::string& reason) {
     if (!reason.empty()) text += QStringLiteral("\n\n") + QString::fromUtf8(reason);
     QMessageBox box(QMessageBox::Warning, QString::fromUtf8(warning.title), text, QMessageBox::Retry | QMessageBox::Cancel,
                     this);
+    box.setTextFormat(Qt::PlainText);  // the reason names the file
     box.setDefaultButton(QMessageBox::Retry);
     return box.exec() == QMessageBox::Retry;
 }
