@@ -2,13 +2,13 @@
 
 #include "core/AluTexts.h"
 #include "core/DiagramTexts.h"
+#include "core/LineSimulation.h"
 #include "core/MachineState.h"
 #include "core/Mdr.h"
 #include "core/NextAddress.h"
 #include "core/NumberText.h"
 #include "core/WordFields.h"
-#include "mainwindow/LineSimulation.h"
-#include "rameditor/NumberEntry.h"
+#include "numbersystem/NumberEntry.h"
 
 #include <array>
 #include <cstdint>

@@ -81,4 +81,12 @@ void notifyDisassemblyStale() {
     raise([](MachineObserver& o) { o.disassemblyStale(); });
 }
 
+void notifyRomWordsReplaced() {
+    raise([](MachineObserver& o) { o.romWordsReplaced(); });
+}
+
+void notifyRamCellsReplaced() {
+    raise([](MachineObserver& o) { o.ramCellsReplaced(); });
+}
+
 }  // namespace tw

@@ -44,6 +44,12 @@ public:
     // A tracked write changed a port chip register (60H..6FH): the port chip
     // dialog re-reads them (its Update). Raised last.
     virtual void portChipRegistersChanged() {}
+
+    // ROM words or RAM cells were written from outside a run (an import): the
+    // windows that show them read them anew. After ROM words the importer also
+    // raises disassemblyStale (the mnemonics may have changed).
+    virtual void romWordsReplaced() {}
+    virtual void ramCellsReplaced() {}
 };
 
 inline constexpr int kMaxMachineObservers = 16;
@@ -65,5 +71,7 @@ void notifyRamCellRead(int address);
 void notifyRamCellWritten(int address);
 void notifyPortChipRegistersChanged();
 void notifyDisassemblyStale();
+void notifyRomWordsReplaced();
+void notifyRamCellsReplaced();
 
 }  // namespace tw

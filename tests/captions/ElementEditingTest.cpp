@@ -2,9 +2,9 @@
 
 #include "core/AluTexts.h"
 #include "core/DisplayModel.h"
+#include "core/LineSimulation.h"
 #include "core/MachineState.h"
-#include "mainwindow/LineSimulation.h"
-#include "rameditor/NumberEntry.h"
+#include "numbersystem/NumberEntry.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,10 @@
 #include "core/DisplayModel.h"
 #include "core/MachineState.h"
 #include "core/gui/HelpWindow.h"
-#include "mainwindow/gui/WindowRegistry.h"
 #include "periphery/DisplayControls.h"
 #include "periphery/KeyPad.h"
 #include "romeditor/InstructionOverviewModel.h"
+#include "windowparts/WindowRegistry.h"
 
 #include <QApplication>
 #include <QPointer>

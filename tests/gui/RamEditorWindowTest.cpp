@@ -2,12 +2,12 @@
 // row drags with their questions, Reset, keys and the explanation boxes.
 #include "core/MemoryAccess.h"
 #include "core/gui/HelpWindow.h"
-#include "mainwindow/gui/WindowRegistry.h"
 #include "rameditor/RamEditorTexts.h"
-#include "rameditor/gui/RamEditorWidgets.h"
 #include "rameditor/gui/RamEditorWindow.h"
 #include "rameditor/gui/RamEditorWindows.h"
 #include "romeditor/RomFixture.h"
+#include "windowparts/HexByteBox.h"
+#include "windowparts/WindowRegistry.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -52,8 +52,8 @@ protected:
         list->scrollTo(at);
         return list->visualRect(at).center();
     }
-    static RamEditorByteBox* byteBox(QWidget* window, int i) {
-        return window->findChild<RamEditorByteBox*>(QStringLiteral("Inhalt%1").arg(i));
+    static HexByteBox* byteBox(QWidget* window, int i) {
+        return window->findChild<HexByteBox*>(QStringLiteral("Inhalt%1").arg(i));
     }
     // Answers the next message box with `button` and records it.
     struct Answer {
@@ -66,6 +66,7 @@ protected:
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             ASSERT_NE(box, nullptr);
             answer.shown = true;
+            EXPECT_EQ(box->textFormat(), Qt::PlainText);
             answer.title = box->windowTitle();
             answer.text = box->text();
             answer.defaultButton = box->standardButton(box->defaultButton());
@@ -148,7 +149,7 @@ TEST_F(RamEditorWindowTest, ByteBoxesOverwriteDigitsAndWriteTheRam) {
     auto* table = child<QListView>(window, "RAMTabelle");
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, rowCentre(table, 3));
     ASSERT_EQ(window->model().currentRow(), 3);
-    RamEditorByteBox* box = byteBox(window, 2);
+    HexByteBox* box = byteBox(window, 2);
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     box->setFocus();
@@ -181,7 +182,7 @@ TEST_F(RamEditorWindowTest, AClickAfterAnEditSelectsTheRowUnderThePointer) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, rowCentre(table, 34));
     ASSERT_EQ(window->model().currentRow(), 34);
-    RamEditorByteBox* box = byteBox(window, 0);
+    HexByteBox* box = byteBox(window, 0);
     box->setFocus();
     ASSERT_TRUE(box->hasFocus());
     QTest::keyClicks(box, "5");
@@ -197,7 +198,7 @@ TEST_F(RamEditorWindowTest, AClickAfterAnEditSelectsTheRowUnderThePointer) {
 TEST_F(RamEditorWindowTest, EnterInAByteBoxHidesTheWindow) {
     RamEditorWindow* window = editor();
     window->activateWindow();
-    RamEditorByteBox* box = byteBox(window, 0);
+    HexByteBox* box = byteBox(window, 0);
     box->setFocus();
     QTest::keyClick(box, Qt::Key_Return);
     EXPECT_FALSE(window->isVisible());
@@ -267,7 +268,7 @@ TEST_F(RamEditorWindowTest, PanelsExplainAndF1OpensTheHelpPage) {
     EXPECT_EQ(answer.title, "Values of the External RAM");
 
     window->activateWindow();
-    RamEditorByteBox* box = byteBox(window, 4);
+    HexByteBox* box = byteBox(window, 4);
     box->setFocus();
     QTest::keyClick(box, Qt::Key_F1);
     EXPECT_EQ(box->text(), "00");

@@ -1,8 +1,8 @@
 #include "workfiles/gui/ImportWindows.h"
 
 #include "core/MachineState.h"
-#include "rameditor/NumberEntry.h"
-#include "mainwindow/gui/WindowRegistry.h"
+#include "numbersystem/NumberEntry.h"
+#include "windowparts/WindowRegistry.h"
 #include "workfiles/gui/ImportWindow.h"
 #include "workfiles/gui/QtWorkFileUi.h"
 
