@@ -10,7 +10,7 @@
 #include "chipdialogs/RegisterSnapshot.h"
 #include "core/CaptionTable.h"
 #include "core/IoPortMap.h"
-#include "rameditor/ChipDialogUpdates.h"
+#include "core/ChipDialogUpdates.h"
 
 #include <array>
 #include <span>

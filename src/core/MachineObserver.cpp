@@ -84,4 +84,12 @@ void notifyDisplayChanged() {
     raise([](MachineObserver& o) { o.displayChanged(); });
 }
 
+void notifyRomWordsReplaced() {
+    raise([](MachineObserver& o) { o.romWordsReplaced(); });
+}
+
+void notifyRamCellsReplaced() {
+    raise([](MachineObserver& o) { o.ramCellsReplaced(); });
+}
+
 }  // namespace tw

@@ -45,6 +45,12 @@ public:
     // dialog re-reads them (its Update). Raised last.
     virtual void portChipRegistersChanged() {}
 
+    // ROM words or RAM cells were written from outside a run (an import): the
+    // windows that show them read them anew. After ROM words the importer also
+    // raises disassemblyStale (the mnemonics may have changed).
+    virtual void romWordsReplaced() {}
+    virtual void ramCellsReplaced() {}
+
     // Code outside a run changed the display model (a dialog's button ran a
     // bus step or a periphery cycle): the main window repaints now rather
     // than at its next timer tick. Never raised by the phases themselves.
@@ -70,6 +76,8 @@ void notifyRamCellRead(int address);
 void notifyRamCellWritten(int address);
 void notifyPortChipRegistersChanged();
 void notifyDisassemblyStale();
+void notifyRomWordsReplaced();
+void notifyRamCellsReplaced();
 void notifyDisplayChanged();
 
 }  // namespace tw
