@@ -4,6 +4,7 @@
 // and its status text rebuilt once a screen frame while it is stale, as the
 // dialog's paced refresh does (the widgets' own repaint comes on top, once a
 // frame).
+#include "chipdialogs/ChipDialogReadings.h"
 #include "chipdialogs/PortDialog.h"
 #include "chipdialogs/PortRegisterWatch.h"
 #include "core/AluTexts.h"
@@ -77,9 +78,10 @@ void BM_RunWritingThePortChip(benchmark::State& state) {
             if (dialog == Dialog::Following && watch.stale() && Clock::now() - lastShown >= kFrame) {
                 lastShown = Clock::now();
                 watch.takeStale();
-                const PortRegisterBytes r = readPortRegisters();
-                shown += portStatusText(r).size();
-                for (PortList list : kPortLists) shown += static_cast<std::size_t>(portListEntryFor(list, r[static_cast<std::size_t>(portListAddress(list) - 0x60)]) + 1);
+                const RegisterSnapshot r = RegisterSnapshot::ofMachine();
+                shown += portStatusText(r, 1).size();
+                for (const RegisterList& list : portDialogDescription().lists)
+                    shown += static_cast<std::size_t>(shownListEntry(list, r[list.address]) + 1);
             }
         }
         microinstructions += 10000;

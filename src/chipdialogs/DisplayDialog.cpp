@@ -1,290 +1,218 @@
 #include "chipdialogs/DisplayDialog.h"
 
-#include "core/IoPortMap.h"
-#include "core/MachineState.h"
-#include "core/NumberText.h"
+#include "chipdialogs/ChipDialogReadings.h"
+#include "chipdialogs/DisplayDialogLists.h"
+#include "chipdialogs/TwoLabelI2CFrame.h"
+#include "core/HelpTopics.h"
+
+#include <array>
 
 namespace tw {
+
 namespace {
 
-constexpr int kFirstRegister = 0x70;
-constexpr int kDeviceBit = 0x80;
-constexpr int kCommandField = 0x7F;
-constexpr int kDisplayFormatField = 0xF0;
-constexpr int kBufferFormatField = 0x0F;
+constexpr const IoPortMap& kPorts = kDialogPorts;
+constexpr int kBox = 435;
+constexpr int kBoxHeight = 315;
+constexpr int kListHeight = 330;
 
-constexpr std::array<std::string_view, 2> kDevices{"0: @10Dig/7Seg-LCD", "1: @Dot-Matrix LCD"};
-
-constexpr std::array<std::string_view, 16> kBufferFormats{
-    "0: Byte -> ASCII-Char",
-    "1: Nibble -> BCD",
-    "2: Byte -> BCD",
-    "3: UnSigned 1ByteHEX->\"8888888888\"",
-    "4: UnSigned 2ByteHEX->\"8888888888\"",
-    "5: UnSigned 4ByteHEX->\"8888888888\"",
-    "6: Signed 1ByteHEX->\"#888888888\"",
-    "7: Signed 2ByteHEX->\"#888888888\"",
-    "8: ShortReal(4Byte)->\"-8.8888E-88\"",
-    "9: ShortReal(4Byte)->\"#888888888\"",
-    "10: Time@4ByteHEX(1/100s)->\"hh:mm\"",
-    "11: Time@4ByteHEX(1/100s)->\"hh:mm:ss\"",
-    "12: Time@4ByteHEX(1/100s)->\"hh:mm:ss:cc\"",
-    "13: n.a.",
-    "14: n.a.",
-    "15: n.a.",
-};
-
-constexpr std::array<std::string_view, 6> kSegmentLayouts{
-    "0: #888888888", "1: xxx88:88xxx", "2: xx88:88:88xx", "3: x88:88:88.88x", "4: x88.88.8888x", "5: -8.8888E-88",
-};
-constexpr std::array<std::string_view, 3> kLcdModes{"0: Character/Text", "1: 8Bit Graphic", "2: Pixel/SinglePixel"};
-
-// "Seperator" is the chip's established wording.
-constexpr std::array<std::string_view, 11> segmentCommands(std::string_view entry3) {
-    return {"0: no Command",  "1: Set Char",         "2: Reset Char",       entry3,
-            "4: Insert Char", "5: Delete Char",      "6: Clear Value",      "7: Clear Seperator",
-            "8: Set All Display", "9: Show Char-Set 0-9", "10: Show Char-Set A-F"};
-}
-constexpr std::array<std::string_view, 11> kSegmentCommands = segmentCommands("3: no Command");
-constexpr std::array<std::string_view, 11> kSegmentCommandsShort = segmentCommands("3: no Cmd");
-
-constexpr std::array<std::string_view, 20> kLcdCharacterCommands{
-    "0: no Command",         "1: Set Char",          "2: Get Char",          "3: n.a.",
-    "4: Append Char",        "5: Insert Char",       "6: Backspace Char",    "7: Delete Char",
-    "8: Clear Memory",       "9: Invert Display",    "10: Plot CharMemory",  "11: n.a.",
-    "12: n.a.",              "13: n.a.",             "14: n.a.",             "15: n.a.",
-    "16: Char-Set #1   0-63", "17: Char-Set #2  64-127", "18: Char-Set #3 128-191", "19: Char-Set #4 192-255",
-};
-constexpr std::array<std::string_view, 20> kLcdGraphicCommands{
-    "0: no Command",    "1: Set 8Bit",       "2: Get 8Bit",         "3: n.a.",
-    "4: Set8Bit @1",    "5: Reset8Bit @1",   "6: Invert8Bit @1",    "7: n.a.",
-    "8: Clear Memory",  "9: Invert Display", "10: Plot CharMemory", "11: n.a.",
-    "12: n.a.",         "13: n.a.",          "14: n.a.",            "15: n.a.",
-    "16: SqrFill(x0|y0|x1|y1|SRX|Msk)", "17: SqrBorder(x0|y0|x1|y1|SRX|Msk)", "18: n.a.", "19: n.a.",
-};
-constexpr std::array<std::string_view, 20> kLcdPixelCommands{
-    "0: no Command",    "1: Set Pixel",       "2: Get Pixel",        "3: n.a.",
-    "4: Set Pixel @1",  "5: Reset Pixel @1",  "6: Invert Pixel @1",  "7: n.a.",
-    "8: Clear Memory",  "9: Invert Display",  "10: Plot CharMemory", "11: n.a.",
-    "12: n.a.",         "13: n.a.",           "14: n.a.",            "15: n.a.",
-    "16: LineTo(x1|y1|SRX|Msk)", "17: Line(x0|y0|x1|y1|SRX|Msk)", "18: Circle(x0|y0|rx|ry|SRX|Msk)", "19: n.a.",
-};
-
-struct FlagBox {
-    std::string_view caption;
-    GridPlace place;
-};
-constexpr std::array<FlagBox, kSpecFlagBoxCount> kFlagBoxes{{
-    {"Busy", {1, 1}},  {"Lap", {1, 2}},     {"Stop", {1, 3}}, {"Start", {1, 4}},  {"Date", {2, 1}}, {"Time", {2, 2}},
-    {"Caps", {2, 3}},  {"na", {2, 4}},      {"Error", {3, 1}}, {"Memory", {3, 2}}, {"2ndF", {3, 3}}, {"( ... )", {3, 4}},
-    {"RAD", {4, 1}},   {"GRAD", {4, 2}},    {"DEG", {4, 3}},  {"HYP", {4, 4}},    {"PRO", {5, 1}},  {"RUN", {5, 2}},
-    {"CAL", {5, 3}},   {"na", {0, 0}},      {"na", {0, 0}},   {"na", {0, 0}},     {"na", {0, 0}},   {"na", {0, 0}},
+constexpr int valueBoxLeft(int i) { return 1020 + 480 * i; }
+constexpr std::array<RegisterBox, 11> kBoxes = {{
+    {"PortTextBox(0)", kPorts.DispValuePort[0], {valueBoxLeft(0), 240, kBox, kBoxHeight}},
+    {"PortTextBox(1)", kPorts.DispValuePort[1], {valueBoxLeft(1), 240, kBox, kBoxHeight}},
+    {"PortTextBox(2)", kPorts.DispValuePort[2], {valueBoxLeft(2), 240, kBox, kBoxHeight}},
+    {"PortTextBox(3)", kPorts.DispValuePort[3], {valueBoxLeft(3), 240, kBox, kBoxHeight}},
+    {"PortTextBox(4)", kPorts.DispValuePort[4], {valueBoxLeft(4), 240, kBox, kBoxHeight}},
+    {"PortTextBox(5)", kPorts.DispValuePort[5], {valueBoxLeft(5), 240, kBox, kBoxHeight}},
+    {"PortTextBox(6)", kPorts.DispValuePort[6], {valueBoxLeft(6), 240, kBox, kBoxHeight}},
+    {"PortTextBox(7)", kPorts.DispValuePort[7], {valueBoxLeft(7), 240, kBox, kBoxHeight}},
+    {"PortTextBox(8)", kPorts.DispXPosPort, {4050, 840, kBox, kBoxHeight}},
+    {"PortTextBox(9)", kPorts.DispYPosPort, {4530, 840, kBox, kBoxHeight}},
+    {"PortTextBox(10)", kPorts.DispCountsPort, {4050, 1440, kBox, kBoxHeight}},
 }};
 
-bool validBox(int box) { return box >= 0 && box < kSpecFlagBoxCount; }
+// In the order of DisplayList; the display-format and command lists hold
+// their seven-segment variants here and change them in the window.
+constexpr std::array<RegisterList, 4> kLists = {{
+    {"BufferFormatModeCombo", kPorts.DispModePort, 0x0F, 0, {}, {810, 2790, 4320, kListHeight}},
+    {"Bit7CmdCombo", kPorts.DispCmdPort, 0x80, 7, {}, {90, 2130, 2160, kListHeight}},
+    {"DisplayFormatModeCombo", kPorts.DispModePort, 0xF0, 4, {}, {810, 3210, 2280, kListHeight}},
+    {"Bit6543210CmdCombo", kPorts.DispCmdPort, 0x7F, 0, {}, {2340, 2130, 2790, kListHeight}},
+}};
 
-std::string hex2(int value) { return IntToBaseStr(value & 0xFF, 16, 2); }
+// The flag grid: five columns of four rows, column 1 leftmost, row 1 topmost.
+constexpr std::array<int, 5> kFlagColumnLefts = {90, 810, 1530, 2430, 3210};
+constexpr std::array<int, 5> kFlagColumnWidths = {720, 720, 900, 780, 690};
+constexpr TwipsRect flagPlace(int column, int row) {
+    return {kFlagColumnLefts[static_cast<std::size_t>(column - 1)], 840 + 255 * (row - 1),
+            kFlagColumnWidths[static_cast<std::size_t>(column - 1)], 240};
+}
+// LCDSpecCheck(i): boxes 0..6 are bits 0..6 of 7AH, 8..15 bits 0..7 of 79H,
+// 16..18 bits 0..2 of 78H. Box 7 (7AH bit 7) and boxes 19..23 (no bit) are
+// hidden and so not built.
+constexpr int k7A = kPorts.DispSpecCharPort[2];
+constexpr int k79 = kPorts.DispSpecCharPort[1];
+constexpr int k78 = kPorts.DispSpecCharPort[0];
+constexpr std::array<ModeCheck, 18> kFlags = {{
+    {"LCDSpecCheck(0)", k7A, 0, flagPlace(1, 1)},  {"LCDSpecCheck(1)", k7A, 1, flagPlace(1, 2)},
+    {"LCDSpecCheck(2)", k7A, 2, flagPlace(1, 3)},  {"LCDSpecCheck(3)", k7A, 3, flagPlace(1, 4)},
+    {"LCDSpecCheck(4)", k7A, 4, flagPlace(2, 1)},  {"LCDSpecCheck(5)", k7A, 5, flagPlace(2, 2)},
+    {"LCDSpecCheck(6)", k7A, 6, flagPlace(2, 3)},  {"LCDSpecCheck(8)", k79, 0, flagPlace(3, 1)},
+    {"LCDSpecCheck(9)", k79, 1, flagPlace(3, 2)},  {"LCDSpecCheck(10)", k79, 2, flagPlace(3, 3)},
+    {"LCDSpecCheck(11)", k79, 3, flagPlace(3, 4)}, {"LCDSpecCheck(12)", k79, 4, flagPlace(4, 1)},
+    {"LCDSpecCheck(13)", k79, 5, flagPlace(4, 2)}, {"LCDSpecCheck(14)", k79, 6, flagPlace(4, 3)},
+    {"LCDSpecCheck(15)", k79, 7, flagPlace(4, 4)}, {"LCDSpecCheck(16)", k78, 0, flagPlace(5, 1)},
+    {"LCDSpecCheck(17)", k78, 1, flagPlace(5, 2)}, {"LCDSpecCheck(18)", k78, 2, flagPlace(5, 3)},
+}};
 
-int field(int value, int mask, int shift) { return ((value & 0xFF) & mask) >> shift; }
-int withField(int value, int mask, int shift, int index) { return ((value & 0xFF) & ~mask) | ((index << shift) & mask); }
+constexpr std::array<FixedLabel, 9> kLabels = {{
+    {"DMALabel(0)", "IO-Buffer", {90, 300, 900, 195}},
+    {"DMALabel(1)", "Special Flags", {90, 630, 1500, 195}},
+    {"DMALabel(2)", "X- / Y-Pos ", {4050, 630, 1020, 195}},
+    {"DMALabel(3)", "Display-Device", {90, 1920, 2100, 195}},
+    {"DMALabel(4)", "Mode (Display-Format | Buffer-Format)", {90, 2550, 4500, 195}},
+    {"DMALabel(5)", "Cnt", {4050, 1230, 600, 195}},
+    {"DMALabel(6)", "Commands", {2340, 1920, 2000, 195}},
+    {"DMALabel(7)", "Buffer", {90, 2850, 705, 195}},
+    {"DMALabel(8)", "Display", {90, 3270, 705, 195}},
+}};
+
+constexpr std::array<CaptionPair, 21> kCaptions = {{
+    {"DispICForm", "Display-IC-Konfiguration", "Display-IC Configuration"},
+    {"DMALabel(0)", "IO-Puffer", "IO-Buffer"},
+    {"DMALabel(6)", "Kommandos", "Commands"},
+    {"LCDSpecCheck(0)", "Busy", "Busy"},
+    {"LCDSpecCheck(1)", "Lap", "Lap"},
+    {"LCDSpecCheck(2)", "Stop", "Stop"},
+    {"LCDSpecCheck(3)", "Start", "Start"},
+    {"LCDSpecCheck(4)", "Date", "Date"},
+    {"LCDSpecCheck(5)", "Time", "Time"},
+    {"LCDSpecCheck(6)", "Caps", "Caps"},
+    {"LCDSpecCheck(8)", "Error", "Error"},
+    {"LCDSpecCheck(9)", "Memory", "Memory"},
+    {"LCDSpecCheck(10)", "2ndF", "2ndF"},
+    {"LCDSpecCheck(11)", "( ... )", "( ... )"},
+    {"LCDSpecCheck(12)", "RAD", "RAD"},
+    {"LCDSpecCheck(13)", "GRAD", "GRAD"},
+    {"LCDSpecCheck(14)", "DEG", "DEG"},
+    {"LCDSpecCheck(15)", "HYP", "HYP"},
+    {"LCDSpecCheck(16)", "PRO", "PRO"},
+    {"LCDSpecCheck(17)", "RUN", "RUN"},
+    {"LCDSpecCheck(18)", "CAL", "CAL"},
+}};
+
+constexpr std::array<CaptionPair, 36> kToolTips = {{
+    {"DMALabel(0)", "IO-Puffer", "IO Buffer"},
+    {"PortTextBox(0)", "IO Puffer-Byte #0", "IO-Buffer Byte #0"},
+    {"PortTextBox(1)", "IO Puffer-Byte #1", "IO-Buffer Byte #1"},
+    {"PortTextBox(2)", "IO Puffer-Byte #2", "IO-Buffer Byte #2"},
+    {"PortTextBox(3)", "IO Puffer-Byte #3", "IO-Buffer Byte #3"},
+    {"PortTextBox(4)", "IO Puffer-Byte #4", "IO-Buffer Byte #4"},
+    {"PortTextBox(5)", "IO Puffer-Byte #5", "IO-Buffer Byte #5"},
+    {"PortTextBox(6)", "IO Puffer-Byte #6", "IO-Buffer Byte #6"},
+    {"PortTextBox(7)", "IO Puffer-Byte #7", "IO-Buffer Byte #7"},
+    {"PortTextBox(8)", "XPos", "XPos"},
+    {"PortTextBox(9)", "YPos", "YPos"},
+    {"PortTextBox(10)", "Anzahl", "Count"},
+    {"LCDSpecCheck(0)", "Flag #0", "Flag #0"},
+    {"LCDSpecCheck(1)", "Flag #1", "Flag #1"},
+    {"LCDSpecCheck(2)", "Flag #2", "Flag #2"},
+    {"LCDSpecCheck(3)", "Flag #3", "Flag #3"},
+    {"LCDSpecCheck(4)", "Flag #4", "Flag #4"},
+    {"LCDSpecCheck(5)", "Flag #5", "Flag #5"},
+    {"LCDSpecCheck(6)", "Flag #6", "Flag #6"},
+    {"LCDSpecCheck(8)", "Flag #8", "Flag #8"},
+    {"LCDSpecCheck(9)", "Flag #9", "Flag #9"},
+    {"LCDSpecCheck(10)", "Flag #10", "Flag #10"},
+    {"LCDSpecCheck(11)", "Flag #11", "Flag #11"},
+    {"LCDSpecCheck(12)", "Flag #12", "Flag #12"},
+    {"LCDSpecCheck(13)", "Flag #13", "Flag #13"},
+    {"LCDSpecCheck(14)", "Flag #14", "Flag #14"},
+    {"LCDSpecCheck(15)", "Flag #15", "Flag #15"},
+    {"LCDSpecCheck(16)", "Flag #16", "Flag #16"},
+    {"LCDSpecCheck(17)", "Flag #17", "Flag #17"},
+    {"LCDSpecCheck(18)", "Flag #18", "Flag #18"},
+    {"Bit7CmdCombo", "Display-Device Auswahl", "Display-Device Selection"},
+    {"Bit6543210CmdCombo", "Kommandoauswahl", "Command Selection"},
+    {"BufferFormatModeCombo", "Buffer-Format Auswahl", "Buffer-Format Selection"},
+    {"DisplayFormatModeCombo", "Display-Format Auswahl", "Display-Format Selection"},
+    {"DispICCfgLabel", "Display-IC Status", "Display-IC Status"},
+    {"HelpCmd", "Hilfe zum Display-IC", "Help for Display-IC"},
+}};
+
+std::array<RegisterList, 4> makeLists() {
+    std::array<RegisterList, 4> lists = kLists;
+    const DisplayListView shownAtStart;
+    for (std::size_t i = 0; i < lists.size(); ++i) lists[i].entries = shownAtStart.entries(static_cast<DisplayList>(i));
+    return lists;
+}
+
+ChipDialogDescription makeDescription() {
+    static const std::array<RegisterList, 4> lists = makeLists();
+    ChipDialogDescription d;
+    d.formName = "DispICForm";
+    d.dialog = ChipDialog::DispIC;
+    d.configButton = 4;
+    d.helpTopic = HelpPageOfWindow("DispICForm");
+    d.width = 9090;
+    d.height = 5880;
+    d.dmaBit = 1;
+
+    placeTwoLabelI2CFrame(d.i2c, 2, {30, 3750, 5220, 2070});
+
+    d.dmaFrame.place = {30, 60, 5220, 3660};
+    d.dmaButton.place = {3180, 3180, 1950, 375};
+    d.statusLabel = {"DispICCfgLabel", {5310, 120, 3735, 5175}};
+    d.helpButton.place = {5310, 5370, 1800, 450};
+    d.okButton.place = {7245, 5370, 1800, 450};
+
+    d.labels = kLabels;
+    d.boxes = kBoxes;
+    d.lists = lists;
+    d.checks = kFlags;
+    d.captions = kCaptions;
+    d.toolTips = kToolTips;
+    d.statusText = displayStatusText;
+    return d;
+}
 
 }  // namespace
 
-DisplayRegisterBytes readDisplayRegisters() {
-    const MachineState& m = machine();
-    DisplayRegisterBytes r{};
-    for (std::size_t i = 0; i < r.size(); ++i) r[i] = m.ExtRAM[kFirstRegister + i].Wert & 0xFF;
-    return r;
+const ChipDialogDescription& displayDialogDescription() {
+    static const ChipDialogDescription description = makeDescription();
+    return description;
 }
 
-int displayBoxAddress(int box) {
-    const IoPortMap& p = ioPortMap();
-    if (box >= 0 && box < 8) return p.DispValuePort[static_cast<std::size_t>(box)];
-    switch (box) {
-    case 8: return p.DispXPosPort;
-    case 9: return p.DispYPosPort;
-    case 10: return p.DispCountsPort;
-    default: return -1;
-    }
-}
-
-SpecFlagBit specFlagBit(int box) {
-    const IoPortMap& p = ioPortMap();
-    if (box >= 0 && box < 8) return {p.DispSpecCharPort[2], box};
-    if (box >= 8 && box < 16) return {p.DispSpecCharPort[1], box - 8};
-    if (box >= 16 && box < 19) return {p.DispSpecCharPort[0], box - 16};
-    return {};
-}
-
-bool specFlagVisible(int box) { return box >= 0 && box < 19 && box != 7; }
-
-std::string_view specFlagCaption(int box) { return validBox(box) ? kFlagBoxes[static_cast<std::size_t>(box)].caption : "na"; }
-
-GridPlace specFlagPlace(int box) { return validBox(box) ? kFlagBoxes[static_cast<std::size_t>(box)].place : GridPlace{}; }
-
-bool specFlagTicked(const DisplayRegisterBytes& registers, int box) {
-    const SpecFlagBit b = specFlagBit(box);
-    if (b.address < 0) return false;
-    return ((registers[static_cast<std::size_t>((b.address - kFirstRegister) & 0xF)] >> b.bit) & 1) != 0;
-}
-
-int withSpecFlag(int box, int value, bool ticked) {
-    const SpecFlagBit b = specFlagBit(box);
-    if (b.address < 0) return value;
-    return withField(value, 1 << b.bit, b.bit, ticked ? 1 : 0);
-}
-
-std::string_view displayListName(DisplayList list) {
-    switch (list) {
-    case DisplayList::BufferFormat: return "BufferFormatModeCombo";
-    case DisplayList::Device: return "Bit7CmdCombo";
-    case DisplayList::DisplayFormat: return "DisplayFormatModeCombo";
-    case DisplayList::Command: return "Bit6543210CmdCombo";
-    }
-    return {};
-}
-
-int displayListAddress(DisplayList list) {
-    const IoPortMap& p = ioPortMap();
-    return list == DisplayList::BufferFormat || list == DisplayList::DisplayFormat ? p.DispModePort : p.DispCmdPort;
-}
-
-std::span<const std::string_view> deviceEntries() { return kDevices; }
-std::span<const std::string_view> bufferFormatEntries() { return kBufferFormats; }
-
-std::span<const std::string_view> displayFormatEntries(DisplayDevice device) {
-    if (device == DisplayDevice::SevenSegment) return kSegmentLayouts;
-    return kLcdModes;
-}
-
-std::span<const std::string_view> commandEntries(CommandList list, CommandWording wording) {
-    switch (list) {
-    case CommandList::SevenSegment: return wording == CommandWording::NoCmd ? kSegmentCommandsShort : kSegmentCommands;
-    case CommandList::LcdCharacter: return kLcdCharacterCommands;
-    case CommandList::LcdGraphic: return kLcdGraphicCommands;
-    case CommandList::LcdPixel: return kLcdPixelCommands;
-    }
-    return {};
-}
-
-DisplayDevice displayDeviceOf(int commandRegister) {
-    return (commandRegister & kDeviceBit) != 0 ? DisplayDevice::DotMatrix : DisplayDevice::SevenSegment;
-}
-
-CommandList commandListFor(int commandRegister, int modeRegister) {
-    if (displayDeviceOf(commandRegister) == DisplayDevice::SevenSegment) return CommandList::SevenSegment;
-    switch (field(modeRegister, kDisplayFormatField, 4)) {
-    case 1: return CommandList::LcdGraphic;
-    case 2: return CommandList::LcdPixel;
-    default: return CommandList::LcdCharacter;  // the LCD takes every other format as its character mode
-    }
-}
-
-int bufferFormatEntryFor(int modeRegister) { return field(modeRegister, kBufferFormatField, 0); }
-
-int deviceEntryFor(int commandRegister) { return field(commandRegister, kDeviceBit, 7); }
-
-int displayFormatEntryFor(int commandRegister, int modeRegister) {
-    const int format = field(modeRegister, kDisplayFormatField, 4);
-    const int entries = static_cast<int>(displayFormatEntries(displayDeviceOf(commandRegister)).size());
-    return format < entries ? format : -1;
-}
-
-int commandEntryFor(CommandList list, int commandRegister) {
-    const int command = field(commandRegister, kCommandField, 0);
-    const int entries = static_cast<int>(commandEntries(list, CommandWording::NoCommand).size());
-    return command < entries ? command : 0;
-}
-
-int withChoice(DisplayList list, int registerValue, int index) {
-    switch (list) {
-    case DisplayList::BufferFormat: return withField(registerValue, kBufferFormatField, 0, index);
-    case DisplayList::Device: return withField(registerValue, kDeviceBit, 7, index);
-    case DisplayList::DisplayFormat: return withField(registerValue, kDisplayFormatField, 4, index);
-    case DisplayList::Command: return withField(registerValue, kCommandField, 0, index);
-    }
-    return registerValue & 0xFF;
-}
-
-namespace {
-
-void showFormats(DisplayListView& v, int commandRegister, int modeRegister) {
-    v.formatEntries = displayDeviceOf(commandRegister);
-    v.displayFormat = displayFormatEntryFor(commandRegister, modeRegister);
-}
-
-void showCommands(DisplayListView& v, int commandRegister, int modeRegister, CommandWording wording) {
-    v.commands = commandListFor(commandRegister, modeRegister);
-    v.wording = wording;
-    v.command = commandEntryFor(v.commands, commandRegister);
-}
-
-}  // namespace
-
-DisplayListView displayListsAfterUpdate(int commandRegister, int modeRegister) {
-    DisplayListView v;
-    v.bufferFormat = bufferFormatEntryFor(modeRegister);
-    v.device = deviceEntryFor(commandRegister);
-    showFormats(v, commandRegister, modeRegister);
-    showCommands(v, commandRegister, modeRegister, CommandWording::NoCommand);
-    return v;
-}
-
-DisplayListView displayListsAfterChoice(const DisplayListView& before, DisplayList chosen, int commandRegister,
-                                        int modeRegister) {
-    DisplayListView v = before;
-    switch (chosen) {
-    case DisplayList::BufferFormat: v.bufferFormat = bufferFormatEntryFor(modeRegister); break;
-    case DisplayList::Command: v.command = commandEntryFor(v.commands, commandRegister); break;
-    case DisplayList::Device:
-        v.device = deviceEntryFor(commandRegister);
-        showFormats(v, commandRegister, modeRegister);
-        showCommands(v, commandRegister, modeRegister, CommandWording::NoCmd);
-        break;
-    case DisplayList::DisplayFormat:
-        v.displayFormat = displayFormatEntryFor(commandRegister, modeRegister);
-        showCommands(v, commandRegister, modeRegister, CommandWording::NoCommand);
-        break;
-    }
-    return v;
-}
-
-std::string displayStatusText(const DisplayRegisterBytes& r) {
-    const IoPortMap& p = ioPortMap();
-    const auto a = [](int address) { return hex2(address); };
-    const auto v = [&r](int address) { return hex2(r[static_cast<std::size_t>((address - kFirstRegister) & 0xF)]); };
-    const std::string crlf = "\r\n";
-    std::string s;
-    s.reserve(700);
-    s += "Display: " + crlf;
-    s += "Value: Port[" + a(p.DispValuePort[0]) + "H, ..., " + a(p.DispValuePort[7]) + "H]= " + crlf;
-    s += "{";
-    for (std::size_t i = 0; i < 8; ++i) s += (i > 0 ? ", " : "") + v(p.DispValuePort[i]) + "H";
-    s += "}" + crlf;
-    s += crlf;
-    s += "SpecChar: Port[" + a(p.DispSpecCharPort[0]) + "H, ..., " + a(p.DispSpecCharPort[2]) + "H]= {";
-    for (std::size_t i = 0; i < 3; ++i) s += (i > 0 ? ", " : "") + v(p.DispSpecCharPort[i]) + "H";
-    s += "}" + crlf;
-    s += "{[ x | x | x | x | x |2: CAL |1: RUN |0: PRO ]," + crlf;
-    s += " [7: HYP |6: DEG |5: GRAD |4: RAD " + crlf;
-    s += "  3: ( ) |2: 2ndF |1: M |0: E ]," + crlf;
-    s += " [7: x |6: CAPS |5: Time |4: Date " + crlf;
-    s += "  3: Start |2: Stop |1: Lap |0: Busy ]}" + crlf;
-    s += crlf;
-    s += "LCD-XPos: Port[" + a(p.DispXPosPort) + "H]= " + v(p.DispXPosPort) + "H, Byte=[-128;127]" + crlf;
-    s += "Visible X-Range:" + crlf;
-    s += "0-15 @ CharMode, 0-95 @GraphicMode" + crlf;
-    s += crlf;
-    s += "LCD-YPos: Port[" + a(p.DispYPosPort) + "H]= " + v(p.DispYPosPort) + "H, Byte=[-128;127]" + crlf;
-    s += "Visible Y-Range:" + crlf;
-    s += "0-3  @ CharMode, 0-31 @GraphicMode" + crlf;
-    s += crlf;
-    s += "Counts: Port[" + a(p.DispCountsPort) + "H]= " + v(p.DispCountsPort) + "H, 0-7: BufferData Cnts" + crlf;
-    s += crlf;
-    s += "Command: Port[" + a(p.DispCmdPort) + "H]= " + v(p.DispCmdPort) + "H, LED/LCD I/O-Cmds" + crlf;
-    s += crlf;
-    s += "Mode: Port[" + a(p.DispModePort) + "H]= " + v(p.DispModePort) + "H, DispFormat|BufferFormat";
-    return s;
+std::string displayStatusText(const RegisterSnapshot& r, int /*sprache*/) {
+    constexpr const IoPortMap& p = kPorts;
+    const auto value = portRangeLines("Value: ", p.DispValuePort[0], p.DispValuePort[7], r);
+    const std::array<std::string, 24> lines = {
+        "Display: ",
+        value[0],
+        value[1],
+        "",
+        portRangeLine("SpecChar: ", p.DispSpecCharPort[0], p.DispSpecCharPort[2], r),
+        "{[ x | x | x | x | x |2: CAL |1: RUN |0: PRO ],",
+        " [7: HYP |6: DEG |5: GRAD |4: RAD ",
+        "  3: ( ) |2: 2ndF |1: M |0: E ],",
+        " [7: x |6: CAPS |5: Time |4: Date ",
+        "  3: Start |2: Stop |1: Lap |0: Busy ]}",
+        "",
+        portValueLine("LCD-XPos: ", p.DispXPosPort, r) + ", Byte=[-128;127]",
+        "Visible X-Range:",
+        "0-15 @ CharMode, 0-95 @GraphicMode",
+        "",
+        portValueLine("LCD-YPos: ", p.DispYPosPort, r) + ", Byte=[-128;127]",
+        "Visible Y-Range:",
+        "0-3  @ CharMode, 0-31 @GraphicMode",
+        "",
+        portValueLine("Counts: ", p.DispCountsPort, r) + ", 0-7: BufferData Cnts",
+        "",
+        portValueLine("Command: ", p.DispCmdPort, r) + ", LED/LCD I/O-Cmds",
+        "",
+        portValueLine("Mode: ", p.DispModePort, r) + ", DispFormat|BufferFormat",
+    };
+    return statusLines(lines, LastLine::Open);
 }
 
 }  // namespace tw

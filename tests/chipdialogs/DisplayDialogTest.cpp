@@ -1,6 +1,8 @@
 // The display chip dialog's status text, flag boxes and list variants.
+#include "chipdialogs/ChipDialogReadings.h"
+#include "chipdialogs/ChipDialogTexts.h"
 #include "chipdialogs/DisplayDialog.h"
-#include "chipdialogs/DisplayDialogTexts.h"
+#include "chipdialogs/DisplayDialogLists.h"
 #include "periphery/ChipsFixture.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +10,20 @@
 namespace tw::test {
 namespace {
 
-class DisplayDialogTest : public ChipsTest {};
+class DisplayDialogTest : public ChipsTest {
+protected:
+    const ChipDialogDescription& display = displayDialogDescription();
+    static std::string status() { return displayStatusText(RegisterSnapshot::ofMachine(), 1); }
+    const RegisterList& list(DisplayList l) const { return display.lists[static_cast<std::size_t>(l)]; }
+    int write(DisplayList l, int before, int entry) const { return listWriteValue(list(l), before, entry); }
+    // The flag box of LCDSpecCheck(box), or nullptr when it is not built.
+    const ModeCheck* flag(int box) const {
+        const std::string name = "LCDSpecCheck(" + std::to_string(box) + ")";
+        for (const ModeCheck& c : display.checks)
+            if (c.name == name) return &c;
+        return nullptr;
+    }
+};
 
 TEST_F(DisplayDialogTest, StatusTextOfClearedRegisters) {
     const std::string want =
@@ -36,12 +51,12 @@ TEST_F(DisplayDialogTest, StatusTextOfClearedRegisters) {
         "Command: Port[7EH]= 00H, LED/LCD I/O-Cmds\r\n"
         "\r\n"
         "Mode: Port[7FH]= 00H, DispFormat|BufferFormat";
-    EXPECT_EQ(displayStatusText(readDisplayRegisters()), want);
+    EXPECT_EQ(status(), want);
 }
 
 TEST_F(DisplayDialogTest, StatusTextShowsEveryRegisterRawInItsPlace) {
     pokeAll(0x70, {0x01, 0x23, 0x45, 0x67, 0x89, 0xAB, 0xCD, 0xEF, 0xF8, 0x11, 0x7F, 0x80, 0x21, 0xFF, 0x93, 0x5C});
-    const std::string text = displayStatusText(readDisplayRegisters());
+    const std::string text = status();
     for (const char* line : {"{01H, 23H, 45H, 67H, 89H, ABH, CDH, EFH}\r\n",
                              "SpecChar: Port[78H, ..., 7AH]= {F8H, 11H, 7FH}\r\n",
                              "LCD-XPos: Port[7BH]= 80H, Byte=[-128;127]\r\n",
@@ -53,53 +68,57 @@ TEST_F(DisplayDialogTest, StatusTextShowsEveryRegisterRawInItsPlace) {
 }
 
 TEST_F(DisplayDialogTest, BoxesShowTheirRegisters) {
-    const int want[kDisplayBoxCount] = {0x70, 0x71, 0x72, 0x73, 0x74, 0x75, 0x76, 0x77, 0x7B, 0x7C, 0x7D};
-    for (int i = 0; i < kDisplayBoxCount; ++i) EXPECT_EQ(displayBoxAddress(i), want[i]) << i;
-    EXPECT_EQ(displayBoxAddress(kDisplayBoxCount), -1);
+    const int want[] = {0x70, 0x71, 0x72, 0x73, 0x74, 0x75, 0x76, 0x77, 0x7B, 0x7C, 0x7D};
+    ASSERT_EQ(display.boxes.size(), std::size(want));
+    for (std::size_t i = 0; i < display.boxes.size(); ++i) EXPECT_EQ(display.boxes[i].address, want[i]) << i;
 }
 
 TEST_F(DisplayDialogTest, FlagBoxesMapToTheirBits) {
-    struct Case { int box; int address; int bit; bool visible; std::string_view caption; GridPlace place; };
+    struct Case { int box; int address; int bit; const char* caption; };
     const Case cases[] = {
-        {0, 0x7A, 0, true, "Busy", {1, 1}},   {3, 0x7A, 3, true, "Start", {1, 4}},  {6, 0x7A, 6, true, "Caps", {2, 3}},
-        {7, 0x7A, 7, false, "na", {2, 4}},    {8, 0x79, 0, true, "Error", {3, 1}},  {11, 0x79, 3, true, "( ... )", {3, 4}},
-        {15, 0x79, 7, true, "HYP", {4, 4}},   {16, 0x78, 0, true, "PRO", {5, 1}},   {18, 0x78, 2, true, "CAL", {5, 3}},
-        {19, -1, 0, false, "na", {0, 0}},     {23, -1, 0, false, "na", {0, 0}},
+        {0, 0x7A, 0, "Busy"},  {3, 0x7A, 3, "Start"},   {6, 0x7A, 6, "Caps"},  {8, 0x79, 0, "Error"},
+        {9, 0x79, 1, "Memory"}, {11, 0x79, 3, "( ... )"}, {15, 0x79, 7, "HYP"},  {16, 0x78, 0, "PRO"},
+        {18, 0x78, 2, "CAL"},
     };
     for (const Case& c : cases) {
-        const SpecFlagBit b = specFlagBit(c.box);
-        EXPECT_EQ(b.address, c.address) << c.box;
-        if (c.address >= 0) {
-            EXPECT_EQ(b.bit, c.bit) << c.box;
+        const ModeCheck* f = flag(c.box);
+        ASSERT_NE(f, nullptr) << c.box;
+        EXPECT_EQ(f->address, c.address) << c.box;
+        EXPECT_EQ(f->bit, c.bit) << c.box;
+        EXPECT_EQ(chipDialogCaption(display, f->name, 0), c.caption);
+        EXPECT_EQ(chipDialogToolTip(display, f->name, 1), "Flag #" + std::to_string(c.box));
+    }
+    // Box 7 and boxes 19 to 23 are hidden: not built.
+    for (int box : {7, 19, 20, 21, 22, 23}) EXPECT_EQ(flag(box), nullptr) << box;
+    EXPECT_EQ(display.checks.size(), 18u);
+}
+
+// The grid: columns left to right, rows top to bottom, as the captions are read.
+TEST_F(DisplayDialogTest, FlagBoxesStandInTheirGrid) {
+    struct Place { int box; int column; int row; };
+    const Place places[] = {{0, 1, 1}, {3, 1, 4}, {4, 2, 1}, {6, 2, 3}, {8, 3, 1}, {11, 3, 4},
+                            {12, 4, 1}, {15, 4, 4}, {16, 5, 1}, {18, 5, 3}};
+    for (const Place& a : places) {
+        for (const Place& b : places) {
+            const TwipsRect pa = flag(a.box)->place;
+            const TwipsRect pb = flag(b.box)->place;
+            EXPECT_EQ(a.column < b.column, pa.left + pa.width <= pb.left) << a.box << " " << b.box;
+            EXPECT_EQ(a.row == b.row, pa.top == pb.top) << a.box << " " << b.box;
+            EXPECT_EQ(a.row < b.row, pa.top < pb.top) << a.box << " " << b.box;
         }
-        EXPECT_EQ(specFlagVisible(c.box), c.visible) << c.box;
-        EXPECT_EQ(specFlagCaption(c.box), c.caption) << c.box;
-        EXPECT_EQ(specFlagPlace(c.box).column, c.place.column) << c.box;
-        EXPECT_EQ(specFlagPlace(c.box).row, c.place.row) << c.box;
     }
 }
 
-// A visible box's bit lights the special character of the same number on the main window.
-TEST_F(DisplayDialogTest, EachVisibleFlagBoxLightsItsSpecialCharacter) {
-    for (int box = 0; box < kSpecFlagBoxCount; ++box) {
-        if (!specFlagVisible(box)) continue;
+// A box's bit lights the special character of the same number on the main window.
+TEST_F(DisplayDialogTest, EachFlagBoxLightsItsSpecialCharacter) {
+    for (const ModeCheck& f : display.checks) {
+        const int box = std::stoi(std::string(f.name.substr(std::string_view("LCDSpecCheck(").size())));
         pokeAll(0x78, {0, 0, 0});
-        const SpecFlagBit b = specFlagBit(box);
-        poke(b.address, withSpecFlag(box, 0, true));
-        EXPECT_TRUE(specFlagTicked(readDisplayRegisters(), box)) << box;
+        poke(f.address, 1 << f.bit);
         dmaRead(1);
         for (int label = 0; label < kSpecCharCount; ++label)
             EXPECT_EQ(out().SpecChar[static_cast<std::size_t>(label)] == kSpecCharLitColour, label == box) << box << " " << label;
     }
-}
-
-TEST_F(DisplayDialogTest, FlagBoxChangesOnlyItsBit) {
-    EXPECT_EQ(withSpecFlag(18, 0xF8, true), 0xFC);  // CAL
-    EXPECT_EQ(withSpecFlag(18, 0xFC, false), 0xF8);
-    EXPECT_EQ(withSpecFlag(15, 0x00, true), 0x80);
-    EXPECT_EQ(withSpecFlag(20, 0x5A, true), 0x5A);  // stands for no bit
-    pokeAll(0x78, {0xFF, 0xFF, 0xFF});
-    EXPECT_FALSE(specFlagTicked(readDisplayRegisters(), 21));
 }
 
 struct ListCase {
@@ -167,9 +186,9 @@ TEST_F(DisplayDialogTest, ChoiceWritesOnlyItsField) {
         {DisplayList::Device, 0x0A, 1, 0x8A},        {DisplayList::Device, 0x90, 0, 0x10},
         {DisplayList::Command, 0x93, 5, 0x85},       {DisplayList::Command, 0x13, 0, 0x00},
     };
-    for (const Case& c : cases) EXPECT_EQ(withChoice(c.list, c.before, c.index), c.after) << displayListName(c.list);
-    EXPECT_EQ(displayListAddress(DisplayList::Device), 0x7E);
-    EXPECT_EQ(displayListAddress(DisplayList::DisplayFormat), 0x7F);
+    for (const Case& c : cases) EXPECT_EQ(write(c.list, c.before, c.index), c.after) << list(c.list).name;
+    const int addresses[] = {0x7F, 0x7E, 0x7F, 0x7E};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(display.lists[static_cast<std::size_t>(i)].address, addresses[i]);
 }
 
 // The order of the rebuilds decides which wording of entry 3 stays visible.
@@ -178,7 +197,7 @@ TEST_F(DisplayDialogTest, DeviceChoiceLeavesTheShortWordingUntilTheNextUpdate) {
     DisplayListView v = displayListsAfterUpdate(command, mode);
     EXPECT_EQ(v.commands, CommandList::LcdCharacter);
 
-    command = withChoice(DisplayList::Device, command, 0);
+    command = write(DisplayList::Device, command, 0);
     v = displayListsAfterChoice(v, DisplayList::Device, command, mode);
     EXPECT_EQ(command, 0x10);  // the command field is kept; the digits do nothing with 16
     EXPECT_EQ(v.formatEntries, DisplayDevice::SevenSegment);
@@ -186,15 +205,15 @@ TEST_F(DisplayDialogTest, DeviceChoiceLeavesTheShortWordingUntilTheNextUpdate) {
     EXPECT_EQ(v.wording, CommandWording::NoCmd);
     EXPECT_EQ(v.command, 0);
 
-    mode = withChoice(DisplayList::DisplayFormat, mode, 3);
+    mode = write(DisplayList::DisplayFormat, mode, 3);
     v = displayListsAfterChoice(v, DisplayList::DisplayFormat, command, mode);
     EXPECT_EQ(v.displayFormat, 3);
     EXPECT_EQ(v.wording, CommandWording::NoCommand);
 
-    command = withChoice(DisplayList::Device, command, 0);
+    command = write(DisplayList::Device, command, 0);
     v = displayListsAfterChoice(v, DisplayList::Device, command, mode);
     EXPECT_EQ(v.wording, CommandWording::NoCmd);
-    command = withChoice(DisplayList::Command, command, 5);
+    command = write(DisplayList::Command, command, 5);
     const DisplayListView afterCommand = displayListsAfterChoice(v, DisplayList::Command, command, mode);
     EXPECT_EQ(afterCommand.wording, CommandWording::NoCmd);  // a command choice rebuilds nothing
     EXPECT_EQ(afterCommand.command, 5);
@@ -203,7 +222,7 @@ TEST_F(DisplayDialogTest, DeviceChoiceLeavesTheShortWordingUntilTheNextUpdate) {
 
 TEST_F(DisplayDialogTest, DeviceChoiceToTheLcdShowsTheListOfItsMode) {
     const int mode = 0x10;
-    const int command = withChoice(DisplayList::Device, 0x0A, 1);
+    const int command = write(DisplayList::Device, 0x0A, 1);
     const DisplayListView v = displayListsAfterChoice(displayListsAfterUpdate(0x0A, mode), DisplayList::Device, command, mode);
     EXPECT_EQ(v.device, 1);
     EXPECT_EQ(v.formatEntries, DisplayDevice::DotMatrix);
@@ -216,16 +235,16 @@ TEST_F(DisplayDialogTest, CaptionsAndToolTipsByLanguage) {
     struct Case { const char* control; int sprache; const char* text; };
     const Case toolTips[] = {
         {"PortTextBox(0)", 0, "IO Puffer-Byte #0"}, {"PortTextBox(7)", 1, "IO-Buffer Byte #7"},
-        {"PortTextBox(10)", 1, "Count"},            {"LCDSpecCheck(23)", 0, "Flag #23"},
-        {"DMALabel(0)", 1, "IO Buffer"},            {"HelpCmd", 0, "Hilfe zum Display-IC"},
+        {"PortTextBox(10)", 1, "Count"},            {"DMALabel(0)", 1, "IO Buffer"},
+        {"HelpCmd", 0, "Hilfe zum Display-IC"},     {"Bit7CmdCombo", 1, "Display-Device Selection"},
     };
-    for (const Case& c : toolTips) EXPECT_EQ(displayDialogToolTip(c.control, c.sprache), c.text) << c.control;
+    for (const Case& c : toolTips) EXPECT_EQ(chipDialogToolTip(display, c.control, c.sprache), c.text) << c.control;
     const Case captions[] = {
         {"DispICForm", 1, "Display-IC Configuration"}, {"DMALabel(0)", 1, "IO-Buffer"},
-        {"DMALabel(2)", 0, "X- / Y-Pos "},             {"DMALabel(6)", 0, "Kommandos"},
+        {"DMALabel(6)", 0, "Kommandos"},               {"DMAConfigFrame", 0, "DMA-Konfiguration ID#1"},
+        {"I2CConfigFrame", 1, "I2C Configuration ID#2"},
     };
-    for (const Case& c : captions) EXPECT_EQ(displayDialogCaption(c.control, c.sprache), c.text) << c.control;
-    EXPECT_FALSE(displayDialogToolTip("LCDSpecCheck(3)", 2).has_value());
+    for (const Case& c : captions) EXPECT_EQ(chipDialogCaption(display, c.control, c.sprache), c.text) << c.control;
 }
 
 }  // namespace
