@@ -1,6 +1,7 @@
 #include "numbersystem/NumberSystemTexts.h"
 
 #include "core/CaptionTable.h"
+#include "core/JoinedText.h"
 #include "numbersystem/NumberSystemFormats.h"
 
 #include <array>
@@ -60,7 +61,7 @@ constexpr std::array kToolTips = {
     CaptionPair{"Hilfe", "Hilfe zum Systemzahl-Editor", "Help Topics for System Number Editor"},
 };
 
-std::string limit(std::int64_t value) { return (value > 0 ? "+" : "") + std::to_string(value); }
+std::string limit(std::int64_t value) { return joinedText(value > 0 ? "+" : "", std::to_string(value)); }
 
 }  // namespace
 

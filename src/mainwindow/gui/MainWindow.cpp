@@ -397,7 +397,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     services_.closingWait();
     windowRegistry().hideLoaded(allSecondaryWindows());
     event->accept();
-    QCoreApplication::exit(0);
+    services_.endProgram();
 }
 
 void MainWindow::changeEvent(QEvent* event) {

@@ -16,6 +16,7 @@
 #include "workfiles/gui/QtWorkFileUi.h"
 
 #include <QApplication>
+#include <QScopedValueRollback>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
@@ -233,8 +234,10 @@ void RamEditorWindow::connectControls() {
     for (HexByteBox* box : bytes_) {
         connect(box, &HexByteBox::focused, this, [this](int i) { model_.byteBoxFocused(i); });
         connect(box, &HexByteBox::keyReleased, this, &RamEditorWindow::byteBoxKeyReleased);
-        connect(box, &HexByteBox::focusLost, this, [this](int i) {
+        connect(box, &HexByteBox::focusLost, this, [this](int i, Qt::FocusReason reason) {
             HexByteBox* b = bytes_[static_cast<std::size_t>(i)];
+            const QScopedValueRollback hold(tableHoldsItsPlace_,
+                                            reason == Qt::MouseFocusReason && QApplication::focusWidget() == table_);
             model_.setByteBoxText(i, b->text().toStdString());
             model_.validateByteBox(i);
         });
@@ -367,7 +370,7 @@ void RamEditorWindow::rowChanged(int row) {
 }
 
 void RamEditorWindow::rowSelected(int row) {
-    whenShown([this, row] { table_->selectLine(row); });
+    whenShown([this, row] { table_->selectLine(row, !tableHoldsItsPlace_); });
 }
 
 void RamEditorWindow::linesRebuilt() {

@@ -249,6 +249,7 @@ void RomEditorWindow::buildControls() {
     mnemonic_ = new QLineEdit(this);
     mnemonic_->setObjectName(QStringLiteral("Mnemonic"));
     mnemonic_->setFont(mono);
+    mnemonic_->setMaxLength(static_cast<int>(decltype(MikroCodeWort::Mnemonik)::size()));  // what a word stores
     mnemonic_->setGeometry(L.rect(7080, 3750, 1515, 330));
 
     docButton_ = namedButton("DocuButton", L.rect(1470, 4260, 645, 285), this);
