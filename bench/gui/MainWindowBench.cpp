@@ -41,6 +41,7 @@ struct SilentServices : MainWindowServices {
     void printerSetup(QWidget*) override {}
     std::string chooseWorkToOpen(QWidget*, std::string_view) override { return {}; }
     void closingWait() override {}
+    void endProgram() override {}
 };
 
 struct SilentWorkUi : WorkFileUi {

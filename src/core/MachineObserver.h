@@ -50,6 +50,16 @@ public:
     // here: at each repaint of the run (runEnded false; a hidden window may
     // go on only remembering) and once when the run has ended (runEnded true).
     virtual void catchUp(bool /*runEnded*/) {}
+    // ROM words or RAM cells were written from outside a run (an import): the
+    // windows that show them read them anew. After ROM words the importer also
+    // raises disassemblyStale (the mnemonics may have changed).
+    virtual void romWordsReplaced() {}
+    virtual void ramCellsReplaced() {}
+
+    // Code outside a run changed the display model (a dialog's button ran a
+    // bus step or a periphery cycle): the main window repaints now rather
+    // than at its next timer tick. Never raised by the phases themselves.
+    virtual void displayChanged() {}
 };
 
 inline constexpr int kMaxMachineObservers = 16;
@@ -76,5 +86,8 @@ void notifyRamCellWritten(int address);
 void notifyPortChipRegistersChanged();
 void notifyDisassemblyStale();
 void notifyCatchUp(bool runEnded);
+void notifyRomWordsReplaced();
+void notifyRamCellsReplaced();
+void notifyDisplayChanged();
 
 }  // namespace tw

@@ -5,13 +5,13 @@
 #include "core/DecodedWord.h"
 #include "core/DiagramTexts.h"
 #include "core/DisplayModel.h"
+#include "core/LineSimulation.h"
 #include "core/MachineState.h"
 #include "core/Mdr.h"
 #include "core/MemoryAccess.h"
 #include "core/NumberText.h"
 #include "core/PeripheryHooks.h"
 #include "core/RandomSource.h"
-#include "mainwindow/LineSimulation.h"
 
 
 namespace tw {

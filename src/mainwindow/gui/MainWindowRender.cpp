@@ -3,9 +3,9 @@
 #include "mainwindow/gui/MainWindowShared.h"
 
 #include "core/MachineObserver.h"
+#include "core/Windows1252.h"
 #include "mainwindow/gui/DiagramWidgets.h"
-#include "mainwindow/gui/WindowRegistry.h"
-#include "workfiles/Windows1252.h"
+#include "windowparts/WindowRegistry.h"
 
 #include <QAction>
 #include <QLabel>

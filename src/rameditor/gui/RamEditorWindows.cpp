@@ -1,8 +1,9 @@
 #include "rameditor/gui/RamEditorWindows.h"
 
-#include "mainwindow/gui/WindowRegistry.h"
 #include "rameditor/RamEditorTexts.h"
 #include "rameditor/gui/RamEditorWindow.h"
+#include "windowparts/WindowRegistry.h"
+#include "workfiles/gui/PrintListingDialog.h"
 
 #include <bit>
 
@@ -24,6 +25,10 @@ void registerRamEditorWindow(WindowRegistry& registry) {
     registry.add(QString::fromLatin1(kRamEditorName), [] { return new RamEditorWindow; },
                  WindowRegistry::CloseAction::Unload);
     addObserver(&ramTracking());
+    // Reading the list loads the editor hidden, which builds it.
+    setProgramDisassemblySource([](int address) -> std::string_view {
+        return ramEditorWindow(true)->model().lineText(address);
+    });
 }
 
 RamEditorWindow* ramEditorWindow(bool loadHidden) {
@@ -33,14 +38,6 @@ RamEditorWindow* ramEditorWindow(bool loadHidden) {
 }
 
 void openRamEditor() { registryWithRamEditor().open(QString::fromLatin1(kRamEditorName)); }
-
-void refreshRamEditor() {
-    if (RamEditorWindow* editor = ramEditorWindow(false)) editor->RAMEditorRefresh();
-}
-
-void markRamDisassemblyStale() {
-    if (RamEditorWindow* editor = ramEditorWindow(false)) editor->markDisassemblyStale();
-}
 
 void RamTracking::ramCellRead(int address) {
     if (runInProgress()) {
@@ -108,6 +105,10 @@ void RamTracking::forget() {
     lastAccess_ = -1;
     lastWasWrite_ = false;
     stale_ = false;
+}
+
+void RamTracking::ramCellsReplaced() {
+    if (RamEditorWindow* editor = ramEditorWindow(false)) editor->RAMEditorRefresh();
 }
 
 RamTracking& ramTracking() {

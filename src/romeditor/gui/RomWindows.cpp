@@ -1,10 +1,10 @@
 #include "romeditor/gui/RomWindows.h"
 
 #include "core/gui/HelpWindow.h"
-#include "mainwindow/gui/WindowRegistry.h"
 #include "romeditor/InstructionOverviewModel.h"
 #include "romeditor/gui/InstructionOverviewWindow.h"
 #include "romeditor/gui/RomEditorWindow.h"
+#include "windowparts/WindowRegistry.h"
 
 namespace tw {
 
@@ -89,6 +89,8 @@ void RomTracking::catchUp(bool runEnded) {
     }
     if (runEnded) pendingSegment_ = pendingWord_ = shownSegment_ = shownWord_ = -1;
 }
+
+void RomTracking::romWordsReplaced() { refreshRomWindows(); }
 
 RomTracking& romTracking() {
     static RomTracking tracking;
