@@ -224,7 +224,10 @@ TEST_F(PrintListingDialogTest, ExportWritesTheTextFileAndTheWindowStaysOpen) {
     EXPECT_EQ(tw::testing::fileBytes(folder / "work.TXT"), "\r\nSegment: 01H\r\nMnemonik: OpCode 01H          \r\n");
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(dialog.range().start, 4);
+    EXPECT_TRUE(ui.questions.empty()) << "there was no file to overwrite";
+    click(dialog, "File");  // now there is
     EXPECT_EQ(ui.questions, std::vector<std::string>{"Textdatei überschreiben"});
+    EXPECT_EQ(tw::testing::fileBytes(folder / "work.TXT"), "\r\nSegment: 01H\r\nMnemonik: OpCode 01H          \r\n");
     EXPECT_EQ(machine().DatenGeaendert, 0);
 }
 
