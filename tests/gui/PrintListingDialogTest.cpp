@@ -11,9 +11,13 @@
 #include "workfiles/TempFolder.h"
 #include "workfiles/gui/PrintAddressEntry.h"
 #include "workfiles/gui/PrintListingDialog.h"
+#include "workfiles/gui/PrintQtPrinter.h"
 #include "workfiles/gui/PrintWindows.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QPrinter>
+#include <QTimer>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -196,6 +200,42 @@ TEST_F(PrintListingDialogTest, PrintingSendsOneJobAndClosesTheWindow) {
     EXPECT_EQ(printer.jobs[0][1].substr(0, 7), "0010H: ");
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+// The program's own printer: what the printer setup configured (here a PDF
+// file) takes the listing as one job, and no dialog asks anything.
+TEST_F(PrintListingDialogTest, AListingPrintsOnTheConfiguredPrinterWithoutAsking) {
+    tw::testing::TempFolder folder;
+    const QString pdf = QString::fromStdString(folder / "listing.pdf");
+    QPrinter& configured = listingPrinter();
+    configured.setOutputFormat(QPrinter::PdfFormat);
+    configured.setOutputFileName(pdf);
+    services.printer = nullptr;
+    setPrintListingServices(&services);
+    bool asked = false;
+    QTimer watchdog;  // a dialog that asks would block the test: close it and fail
+    QObject::connect(&watchdog, &QTimer::timeout, [&asked] {
+        if (QWidget* modal = QApplication::activeModalWidget(); modal != nullptr && modal->inherits("QPrintDialog")) {
+            asked = true;
+            modal->close();
+        }
+    });
+    watchdog.start(50);
+    {
+        PrintListingDialog dialog(ListingMemory::Rom);
+        dialog.show();
+        click(dialog, "Drucken");
+        EXPECT_FALSE(dialog.isVisible());
+    }
+    configured.setOutputFileName({});
+    EXPECT_FALSE(asked);
+    QFile printed(pdf);
+    ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+    const QByteArray bytes = printed.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF"));
+    EXPECT_GT(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 1)
+        << "a whole ROM listing fills more than one page";
+    EXPECT_TRUE(ui.warnings.empty());
 }
 
 TEST_F(PrintListingDialogTest, APrintCancelledOrFailedKeepsTheWindowOpen) {
