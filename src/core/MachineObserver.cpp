@@ -80,6 +80,9 @@ void notifyPortChipRegistersChanged() {
 void notifyDisassemblyStale() {
     raise([](MachineObserver& o) { o.disassemblyStale(); });
 }
+void notifyDisplayChanged() {
+    raise([](MachineObserver& o) { o.displayChanged(); });
+}
 
 void notifyRomWordsReplaced() {
     raise([](MachineObserver& o) { o.romWordsReplaced(); });

@@ -50,6 +50,11 @@ public:
     // raises disassemblyStale (the mnemonics may have changed).
     virtual void romWordsReplaced() {}
     virtual void ramCellsReplaced() {}
+
+    // Code outside a run changed the display model (a dialog's button ran a
+    // bus step or a periphery cycle): the main window repaints now rather
+    // than at its next timer tick. Never raised by the phases themselves.
+    virtual void displayChanged() {}
 };
 
 inline constexpr int kMaxMachineObservers = 16;
@@ -73,5 +78,6 @@ void notifyPortChipRegistersChanged();
 void notifyDisassemblyStale();
 void notifyRomWordsReplaced();
 void notifyRamCellsReplaced();
+void notifyDisplayChanged();
 
 }  // namespace tw
