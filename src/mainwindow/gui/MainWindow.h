@@ -83,6 +83,7 @@ protected:
 
 private:
     class Modes;
+    class DisplayFollower;
     struct Override {
         bool active = false;
         std::string text;
@@ -118,6 +119,7 @@ private:
     WorkFileUi* workUi_;
     std::unique_ptr<RunController> run_;
     std::unique_ptr<Modes> modes_;
+    std::unique_ptr<DisplayFollower> displayFollower_;
     DiagramModel diagram_;
     SimulationLevels levels_{diagram_};
     ModeMenuState modeMenu_;
