@@ -99,7 +99,7 @@ void PhaseEngine::Holphase() {
     const bool shown = m.InterneAktivitaeten == 1;
 
     phaseHeading(phaseAfter(m.Phasenzaehler), "Rechenphase Phase &", "Calculate Phase &");
-    setLanguageText(*display_, Label::DMAStatusLabel0, m.Sprache, "DMA: Warten", "DMA: Wait");
+    setLanguageText(*display_, kDmaWaiting, m.Sprache);
     if (peripheryAttached_) periphery_->IODMA_PortCheck();
 
     if (m.IOStatusWert == 1) {
@@ -143,7 +143,7 @@ void PhaseEngine::Bringphase() {
     const bool shown = m.InterneAktivitaeten == 1;
 
     phaseHeading(phaseAfter(m.Phasenzaehler), "Holphase Phase &", "Get Phase &");
-    setLanguageText(*display_, Label::DMAStatusLabel0, m.Sprache, "DMA: Lesen", "DMA: Read");
+    setLanguageText(*display_, kDmaReading, m.Sprache);
     if (peripheryAttached_) periphery_->IODMA_I2C_ReadData();
     if (peripheryAttached_) periphery_->IODMA_IRQ_StoreEvent();
 

@@ -1,6 +1,7 @@
 #include "mainwindow/DiagramLayout.h"
 
 #include "captions/MainWindowToolTips.h"
+#include "core/DiagramTexts.h"
 
 #include <unordered_map>
 
@@ -173,7 +174,7 @@ void buildCpu(Builder& b) {
     b.button(calc, "Button_MCOP", {106, 164, 24, 18});
     b.lineLabel(calc, "MCOPtoMCALU", {18, 182, 3, 8});
     const int alu2 = b.add("MCARALU(2)", ControlKind::AluBox, calc, {4, 190, 94, 24});
-    b.label(alu2, "MaskenALULabel", {4, 5, 86, 15}, "(Maske AND CC)<>0");
+    b.label(alu2, "MaskenALULabel", {4, 5, 86, 15}, kMaskNonZero.german);
     b.lineLabel(calc, "FaktorToMCALU", {30, 214, 3, 8});
     b.label(calc, "MCAR_Faktor", {4, 222, 80, 16}, "Faktor 1/0");
     b.lineLabel(calc, "MCNToNextMCAR", {100, 104, 3, 138});
@@ -230,7 +231,7 @@ void buildPeriphery(Builder& b) {
     // The three controllers at the top; each trunk grows out of its controller.
     const int dma = b.frame("ControllerFrame(0)", {640, 2, 72, 56}, "IO-DMA-Ctrl");
     b.button(dma, "ControllerConfigButton(0)", {4, 16, 32, 18}, "Cfg");
-    b.label(dma, "DMAStatusLabel(0)", {4, 36, 66, 14}, "DMA: Lesen");
+    b.label(dma, "DMAStatusLabel(0)", {4, 36, 66, 14}, kDmaDesign.german);
     const int irq = b.frame("ControllerFrame(1)", {714, 2, 72, 64}, "IRQ-Ctrl");
     b.button(irq, "ControllerConfigButton(1)", {4, 16, 32, 18}, "Cfg");
     b.label(irq, "IRQStatusLabel(0)", {4, 36, 66, 14}, "IRQ:  ---");
