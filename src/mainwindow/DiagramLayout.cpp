@@ -158,7 +158,7 @@ void buildCpu(Builder& b) {
     // Microcode address calculator: the word, MCN, mask, CC and MCOP down the
     // left, their lines into the condition unit, MCN past it into the address unit.
     constexpr int kCalcY = 206;
-    const int calc = b.frame("MC_Rechner", {488, kCalcY, 136, 428}, "Mikrocode-Adress-Rechner");
+    const int calc = b.frame("MC_Rechner", {488, kCalcY, 136, 446}, "Mikrocode-Adress-Rechner");
     b.add("MCDR_Adressrechner", ControlKind::TextBox, calc, {4, 16, 126, 62}, "MCDR-Inhalt");
     b.lineLabel(calc, "MCDR_AdressrechnerToMCN", {30, 78, 3, 8});
     b.label(calc, "MCN", {4, 86, 100, 18}, "MCN-Adresse");
@@ -173,30 +173,30 @@ void buildCpu(Builder& b) {
     b.label(calc, "MCOP", {2, 164, 52, 18}, "MCOP");
     b.button(calc, "Button_MCOP", {106, 164, 24, 18});
     b.lineLabel(calc, "MCOPtoMCALU", {18, 182, 3, 8});
-    const int alu2 = b.add("MCARALU(2)", ControlKind::AluBox, calc, {4, 190, 94, 24});
-    b.label(alu2, "MaskenALULabel", {4, 5, 86, 15}, kMaskNonZero.german);
-    b.lineLabel(calc, "FaktorToMCALU", {30, 214, 3, 8});
-    b.label(calc, "MCAR_Faktor", {4, 222, 80, 16}, "Faktor 1/0");
-    b.lineLabel(calc, "MCNToNextMCAR", {100, 104, 3, 138});
-    const int alu0 = b.add("MCARALU(0)", ControlKind::AluBox, calc, {4, 242, 126, 44});
-    b.label(alu0, "MC_Operation", {4, 5, 118, 16}, "MCAR:=MCAR+1+4xMCN");
-    b.label(alu0, "MCARALULabel(0)", {10, 24, 50, 14}, "MCAR");
-    b.label(alu0, "MCARALULabel(1)", {64, 24, 52, 14}, "MCN");
-    const int alu1 = b.add("MCARALU(1)", ControlKind::AluBox, calc, {4, 292, 126, 24});
+    const int alu2 = b.add("MCARALU(2)", ControlKind::AluBox, calc, {4, 190, 94, 34});
+    b.label(alu2, "MaskenALULabel", {4, 6, 86, 24}, kMaskNonZero.german);
+    b.lineLabel(calc, "FaktorToMCALU", {30, 224, 3, 8});
+    b.label(calc, "MCAR_Faktor", {4, 232, 80, 16}, "Faktor 1/0");
+    b.lineLabel(calc, "MCNToNextMCAR", {100, 104, 3, 148});
+    const int alu0 = b.add("MCARALU(0)", ControlKind::AluBox, calc, {4, 252, 126, 56});
+    b.label(alu0, "MC_Operation", {4, 6, 118, 28}, "MCAR:=MCAR+1+4xMCN");
+    b.label(alu0, "MCARALULabel(0)", {10, 36, 50, 14}, "MCAR");
+    b.label(alu0, "MCARALULabel(1)", {64, 36, 52, 14}, "MCN");
+    const int alu1 = b.add("MCARALU(1)", ControlKind::AluBox, calc, {4, 314, 126, 24});
     b.label(alu1, "MCARALULabel(2)", {10, 5, 50, 15}, "+1");
     b.label(alu1, "MCARALULabel(3)", {64, 5, 52, 15}, "4x");
-    b.button(calc, "Button_MCAR_MCAR", {4, 324, 22, 18});
-    b.label(calc, "MCAR_Adressrechner", {30, 324, 80, 18}, "Adresse");
-    b.lineLabel(calc, "MCARToNextMCAR", {70, 342, 3, 10});
-    b.button(calc, "Button_MCAR_Next", {4, 352, 22, 18});
-    b.label(calc, "NextMCAR_Adressrechner", {30, 352, 100, 18}, "n\xC3\xA4" "chster MCAR-Inh.");
-    b.label(calc, "MnemonikLabel", {4, 376, 126, 16}, "Mnemonik");
-    b.button(calc, "Button_Maschinenbefehle", {4, 396, 126, 22}, "Maschinenbefehle");
+    b.button(calc, "Button_MCAR_MCAR", {4, 346, 22, 18});
+    b.label(calc, "MCAR_Adressrechner", {30, 346, 80, 18}, "Adresse");
+    b.lineLabel(calc, "MCARToNextMCAR", {70, 364, 3, 10});
+    b.button(calc, "Button_MCAR_Next", {4, 374, 22, 18});
+    b.label(calc, "NextMCAR_Adressrechner", {30, 374, 100, 18}, "n\xC3\xA4" "chster MCAR-Inh.");
+    b.label(calc, "MnemonikLabel", {4, 398, 126, 16}, "Mnemonik");
+    b.button(calc, "Button_Maschinenbefehle", {4, 418, 126, 22}, "Maschinenbefehle");
 
     b.line("MCDR_AdressrechnerToMCBus", {618, 246, 22, 3});
-    b.line("MCAR_AdressrechnerToBus", {598, kCalcY + 333, 32, 3});
-    b.line("NextMCAR_AdressrechnerToBus", {618, kCalcY + 361, 12, 3});
-    b.line("MCAdressdatenbus", {629, 62, 3, kCalcY + 364 - 62});
+    b.line("MCAR_AdressrechnerToBus", {598, kCalcY + 355, 32, 3});
+    b.line("NextMCAR_AdressrechnerToBus", {618, kCalcY + 383, 12, 3});
+    b.line("MCAdressdatenbus", {629, 62, 3, kCalcY + 386 - 62});
     b.line("MCOP_AdressrechnerToZ_Bus", {487, kZBusY + 3, 3, kCalcY + 173 - kZBusY - 3});
     // From the flags' CC row to the calculator's CC label.
     b.line("CC_RegisterToMCAR(0)", {232, kCalcY + 145, 130, 3});
@@ -299,7 +299,7 @@ void buildPeriphery(Builder& b) {
             };
             for (int s = 0; s < 19; ++s) {
                 const int place = s < 7 ? s : s == 7 ? 18 : s - 1;
-                b.add(arrayName("SpecChar", s), ControlKind::Label, f, {4 + 24 * (place % 7), 39 + 11 * (place / 7), 24, 11},
+                b.add(arrayName("SpecChar", s), ControlKind::Label, f, {4 + 25 * (place % 7), 39 + 11 * (place / 7), 25, 11},
                       kSpecCharCaptions[s]);
             }
             b.add("LCD", ControlKind::Display, f, {4, 73, 130, 20}, "lcd:20");
