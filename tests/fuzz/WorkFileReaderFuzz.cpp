@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the work-file readers and the text codec: raw, and
 // spliced into a sound full-size file (first byte: which file and whether to
 // cut it there; next four: where), so small inputs reach every record.
-#include "workfiles/Windows1252.h"
+#include "core/Windows1252.h"
 #include "workfiles/WorkFileLayout.h"
 #include "workfiles/WorkFileReader.h"
 #include "workfiles/WorkFileWriter.h"
@@ -38,7 +38,7 @@ void checkReport(const Result& r, std::string_view bytes, std::size_t recordByte
     check(r.image != nullptr);
     check(r.report.recordsRead * recordBytes <= bytes.size());
     check(r.report.complete() == (bytes.size() >= fileBytes));
-    check(r.report.message.empty() == (r.report.status == ReadStatus::Ok));
+    check(r.report.message().empty() == (r.report.status == ReadStatus::Ok));
 }
 
 void checkRom(std::string_view bytes) {

@@ -2,12 +2,12 @@
 // row drags with their questions, Reset, keys and the explanation boxes.
 #include "core/MemoryAccess.h"
 #include "core/gui/HelpWindow.h"
-#include "mainwindow/gui/WindowRegistry.h"
 #include "rameditor/RamEditorTexts.h"
-#include "rameditor/gui/RamEditorWidgets.h"
 #include "rameditor/gui/RamEditorWindow.h"
 #include "rameditor/gui/RamEditorWindows.h"
 #include "romeditor/RomFixture.h"
+#include "windowparts/HexByteBox.h"
+#include "windowparts/WindowRegistry.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -52,8 +52,8 @@ protected:
         list->scrollTo(at);
         return list->visualRect(at).center();
     }
-    static RamEditorByteBox* byteBox(QWidget* window, int i) {
-        return window->findChild<RamEditorByteBox*>(QStringLiteral("Inhalt%1").arg(i));
+    static HexByteBox* byteBox(QWidget* window, int i) {
+        return window->findChild<HexByteBox*>(QStringLiteral("Inhalt%1").arg(i));
     }
     // Answers the next message box with `button` and records it.
     struct Answer {
@@ -66,6 +66,7 @@ protected:
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             ASSERT_NE(box, nullptr);
             answer.shown = true;
+            EXPECT_EQ(box->textFormat(), Qt::PlainText);
             answer.title = box->windowTitle();
             answer.text = box->text();
             answer.defaultButton = box->standardButton(box->defaultButton());
@@ -148,7 +149,7 @@ TEST_F(RamEditorWindowTest, ByteBoxesOverwriteDigitsAndWriteTheRam) {
     auto* table = child<QListView>(window, "RAMTabelle");
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, rowCentre(table, 3));
     ASSERT_EQ(window->model().currentRow(), 3);
-    RamEditorByteBox* box = byteBox(window, 2);
+    HexByteBox* box = byteBox(window, 2);
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     box->setFocus();
@@ -172,10 +173,32 @@ TEST_F(RamEditorWindowTest, ByteBoxesOverwriteDigitsAndWriteTheRam) {
     EXPECT_TRUE(child<QPushButton>(window, "DisassembleButton")->isEnabled());
 }
 
+// The box's check on losing the focus moves the table back to the edited row;
+// the press that took the focus still selects the row under the pointer.
+TEST_F(RamEditorWindowTest, AClickAfterAnEditSelectsTheRowUnderThePointer) {
+    RamEditorWindow* window = editor();
+    auto* table = child<QListView>(window, "RAMTabelle");
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, rowCentre(table, 34));
+    ASSERT_EQ(window->model().currentRow(), 34);
+    HexByteBox* box = byteBox(window, 0);
+    box->setFocus();
+    ASSERT_TRUE(box->hasFocus());
+    QTest::keyClicks(box, "5");
+    const QPoint target = rowCentre(table, 200);  // row 34 is out of view now
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, target);
+    EXPECT_EQ(window->model().currentRow(), 200);
+    EXPECT_EQ(table->currentIndex().row(), 200);
+    EXPECT_EQ(machine().ExtRAM[8 * 34].Wert, 0x50);  // the edit was checked and kept
+    EXPECT_EQ(machine().ExtRAM[8 * 200].Wert, 0);
+    EXPECT_EQ(byteBox(window, 0)->text(), "00");
+}
+
 TEST_F(RamEditorWindowTest, EnterInAByteBoxHidesTheWindow) {
     RamEditorWindow* window = editor();
     window->activateWindow();
-    RamEditorByteBox* box = byteBox(window, 0);
+    HexByteBox* box = byteBox(window, 0);
     box->setFocus();
     QTest::keyClick(box, Qt::Key_Return);
     EXPECT_FALSE(window->isVisible());
@@ -245,7 +268,7 @@ TEST_F(RamEditorWindowTest, PanelsExplainAndF1OpensTheHelpPage) {
     EXPECT_EQ(answer.title, "Values of the External RAM");
 
     window->activateWindow();
-    RamEditorByteBox* box = byteBox(window, 4);
+    HexByteBox* box = byteBox(window, 4);
     box->setFocus();
     QTest::keyClick(box, Qt::Key_F1);
     EXPECT_EQ(box->text(), "00");

@@ -2,19 +2,19 @@
 #include "mainwindow/gui/MainWindowShared.h"
 
 #include "captions/MainWindowCaptions.h"
-#include "core/gui/ToolkitLanguage.h"
 #include "core/AluTexts.h"
 #include "core/DiagramTexts.h"
 #include "core/IoPortMap.h"
+#include "core/LineSimulation.h"
 #include "core/MachineInit.h"
 #include "core/MachineState.h"
 #include "core/PhaseEngine.h"
+#include "core/gui/ToolkitLanguage.h"
 #include "mainwindow/DiagramLayout.h"
-#include "mainwindow/LineSimulation.h"
 #include "mainwindow/gui/MainWindowServices.h"
 #include "mainwindow/gui/WindowCatalog.h"
-#include "mainwindow/gui/WindowRegistry.h"
 #include "periphery/PeripheryCore.h"
+#include "windowparts/WindowRegistry.h"
 #include "workfiles/NewAndOpen.h"
 #include "workfiles/SavePrompt.h"
 #include "workfiles/gui/QtWorkFileUi.h"
@@ -417,7 +417,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     services_.closingWait();
     windowRegistry().hideLoaded(allSecondaryWindows());
     event->accept();
-    QCoreApplication::exit(0);
+    services_.endProgram();
 }
 
 void MainWindow::changeEvent(QEvent* event) {

@@ -4,14 +4,19 @@
 #include "core/gui/HelpWindow.h"
 #include "core/gui/WindowHelpers.h"
 #include "rameditor/RamEditorTexts.h"
-#include "rameditor/gui/RamEditorWidgets.h"
 #include "romeditor/gui/ExplainLabel.h"
-#include "romeditor/gui/RomGuiText.h"
 #include "romeditor/gui/RomWindows.h"
+#include "windowparts/CaptionAppliers.h"
+#include "windowparts/HelpKey.h"
+#include "windowparts/HexByteBox.h"
+#include "windowparts/LineListView.h"
+#include "windowparts/MachineText.h"
+#include "windowparts/MessageBoxes.h"
 #include "workfiles/WorkFileUi.h"
 #include "workfiles/gui/QtWorkFileUi.h"
 
 #include <QApplication>
+#include <QScopedValueRollback>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
@@ -111,8 +116,8 @@ void RamEditorWindow::buildControls() {
     heading->setGeometry(margin, y, 200, 18);
     y += 20;
 
-    rowLines_ = new RamEditorLines(kRamRows, [this](int row) { return visibleRowText(model_.rowText(row).view()); }, this);
-    table_ = new RamEditorListView(this);
+    rowLines_ = new ModelLines(kRamRows, [this](int row) { return visibleRowText(model_.rowText(row).view()); }, this);
+    table_ = new LineListView(this);
     table_->setObjectName(QStringLiteral("RAMTabelle"));
     table_->setFont(mono);
     table_->setModel(rowLines_);
@@ -148,7 +153,7 @@ void RamEditorWindow::buildControls() {
     auto* bytesPanel = new ExplainLabel(QStringLiteral("TabellenfussLabel2"), kBytesPanelColour, this);
     bytesPanel->setGeometry(x, panelTop, bytesPanelWidth, panelHeight);
     for (int i = 0; i < kByteBoxes; ++i) {
-        auto* box = new RamEditorByteBox(i, this);
+        auto* box = new HexByteBox(i, {}, this);
         box->setObjectName(byteBoxName(i));
         box->setFont(mono);
         box->setGeometry(x + 4 + i * (byteWidth + gap), panelTop + 4, byteWidth, boxHeight);
@@ -199,9 +204,9 @@ void RamEditorWindow::buildControls() {
     disassembleButton_->setGeometry(listLeft + listWidth - 120, y - 3, 120, 24);
     disassembleButton_->setEnabled(false);
 
-    disassemblyLines_ = new RamEditorLines(
+    disassemblyLines_ = new ModelLines(
         kDisassemblyLines, [this](int line) { return fromMachineText(model_.lineText(line)); }, this);
-    disassembly_ = new RamEditorListView(this);
+    disassembly_ = new LineListView(this);
     disassembly_->setObjectName(QStringLiteral("DisassemblerTabelle"));
     disassembly_->setFont(mono);
     disassembly_->setModel(disassemblyLines_);
@@ -214,23 +219,25 @@ void RamEditorWindow::buildControls() {
 }
 
 void RamEditorWindow::connectControls() {
-    connect(table_, &RamEditorListView::pressed, this, [this](int row, int shiftState) {
+    connect(table_, &LineListView::pressed, this, [this](int row, int shiftState) {
         model_.tablePressed(row);
         const RowDrag drag = rowDragFor(shiftState);
         if (drag == RowDrag::Move) table_->viewport()->setCursor(Qt::DragMoveCursor);
         if (drag == RowDrag::Copy) table_->viewport()->setCursor(Qt::DragCopyCursor);
     });
-    connect(table_, &RamEditorListView::released, this, &RamEditorWindow::tableReleased);
-    connect(table_, &RamEditorListView::keyReleased, this, [this](int row) { model_.tableKeyReleased(row); });
+    connect(table_, &LineListView::released, this, &RamEditorWindow::tableReleased);
+    connect(table_, &LineListView::keyReleased, this, [this](int row) { model_.tableKeyReleased(row); });
     connect(disassembly_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& at) {
         if (at.isValid() && !disassembly_->selectingByProgram()) model_.lineClicked(at.row());
     });
 
-    for (RamEditorByteBox* box : bytes_) {
-        connect(box, &RamEditorByteBox::focused, this, [this](int i) { model_.byteBoxFocused(i); });
-        connect(box, &RamEditorByteBox::keyReleased, this, &RamEditorWindow::byteBoxKeyReleased);
-        connect(box, &RamEditorByteBox::focusLost, this, [this](int i) {
-            RamEditorByteBox* b = bytes_[static_cast<std::size_t>(i)];
+    for (HexByteBox* box : bytes_) {
+        connect(box, &HexByteBox::focused, this, [this](int i) { model_.byteBoxFocused(i); });
+        connect(box, &HexByteBox::keyReleased, this, &RamEditorWindow::byteBoxKeyReleased);
+        connect(box, &HexByteBox::focusLost, this, [this](int i, Qt::FocusReason reason) {
+            HexByteBox* b = bytes_[static_cast<std::size_t>(i)];
+            const QScopedValueRollback hold(tableHoldsItsPlace_,
+                                            reason == Qt::MouseFocusReason && QApplication::focusWidget() == table_);
             model_.setByteBoxText(i, b->text().toStdString());
             model_.validateByteBox(i);
         });
@@ -288,8 +295,8 @@ void RamEditorWindow::paintEvent(QPaintEvent* event) {
 }
 
 void RamEditorWindow::explain(const QString& control) {
-    if (const auto box = ramEditorExplanation(control.toStdString(), machine().Sprache))
-        QMessageBox::information(this, QString::fromUtf8(box->title), QString::fromUtf8(box->text));
+    if (const auto text = ramEditorExplanation(control.toStdString(), machine().Sprache))
+        showMessageBox(this, QMessageBox::Information, *text);
 }
 
 void RamEditorWindow::save() {
@@ -320,7 +327,7 @@ void RamEditorWindow::tableReleased(int row, int shiftState) {
 }
 
 void RamEditorWindow::byteBoxKeyReleased(int i) {
-    RamEditorByteBox* box = bytes_[static_cast<std::size_t>(i)];
+    HexByteBox* box = bytes_[static_cast<std::size_t>(i)];
     model_.setByteBoxText(i, box->text().toStdString());
     model_.validateByteBox(i);
     box->selectAtCaret();
@@ -363,7 +370,7 @@ void RamEditorWindow::rowChanged(int row) {
 }
 
 void RamEditorWindow::rowSelected(int row) {
-    whenShown([this, row] { table_->selectLine(row); });
+    whenShown([this, row] { table_->selectLine(row, !tableHoldsItsPlace_); });
 }
 
 void RamEditorWindow::linesRebuilt() {
@@ -389,10 +396,8 @@ void RamEditorWindow::boxesChanged() {
 void RamEditorWindow::staleChanged(bool stale) { disassembleButton_->setEnabled(stale); }
 
 bool RamEditorWindow::ask(const MessageText& question) {
-    QMessageBox box(QMessageBox::Question, QString::fromUtf8(question.title), QString::fromUtf8(question.text),
-                    QMessageBox::Yes | QMessageBox::No, this);
-    box.setDefaultButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
+    return showMessageBox(this, QMessageBox::Question, question, {QMessageBox::Yes | QMessageBox::No, QMessageBox::No}) ==
+           QMessageBox::Yes;
 }
 
 bool RamEditorWindow::confirmMove(int sourceAddress, int targetAddress) {
@@ -412,14 +417,6 @@ bool RamEditorWindow::confirmReset() {
     return question && ask(*question);
 }
 
-bool RamEditorWindow::retryAfterFailure(const std::string& reason) {
-    const MessageText warning = saveAccessWarning();
-    QString text = QString::fromUtf8(warning.text);
-    if (!reason.empty()) text += QStringLiteral("\n\n") + QString::fromUtf8(reason);
-    QMessageBox box(QMessageBox::Warning, QString::fromUtf8(warning.title), text, QMessageBox::Retry | QMessageBox::Cancel,
-                    this);
-    box.setDefaultButton(QMessageBox::Retry);
-    return box.exec() == QMessageBox::Retry;
-}
+bool RamEditorWindow::retryAfterFailure(const std::string& reason) { return askRetryAfterSaveFailure(this, reason); }
 
 }  // namespace tw

@@ -2,9 +2,9 @@
 // The RAM editor window: a thin view over RamEditorModel. While it is hidden
 // the model alone follows the run; showing the window brings the lists, the
 // selections and the boxes up to date in one go.
+#include "core/MessageText.h"
 #include "rameditor/RamEditorModel.h"
 #include "rameditor/RamSave.h"
-#include "romeditor/RomEditorTexts.h"
 
 #include <QDialog>
 
@@ -16,9 +16,9 @@ class QPushButton;
 
 namespace tw {
 
-class RamEditorByteBox;
-class RamEditorLines;
-class RamEditorListView;
+class HexByteBox;
+class ModelLines;
+class LineListView;
 
 class RamEditorWindow : public QDialog, private RamEditorListener, private RamEditorQuestions, private RamSaveQuestions {
     Q_OBJECT
@@ -79,14 +79,17 @@ private:
     RamEditorModel model_;
     bool viewsStale_ = false;
     bool building_ = true;
+    // While a press on the table takes the focus from a byte box: the box's
+    // check leaves the table where it is, so the press selects its own row.
+    bool tableHoldsItsPlace_ = false;
     QRect separator_;
 
-    RamEditorLines* rowLines_ = nullptr;
-    RamEditorLines* disassemblyLines_ = nullptr;
-    RamEditorListView* table_ = nullptr;
-    RamEditorListView* disassembly_ = nullptr;
+    ModelLines* rowLines_ = nullptr;
+    ModelLines* disassemblyLines_ = nullptr;
+    LineListView* table_ = nullptr;
+    LineListView* disassembly_ = nullptr;
     QLineEdit* address_ = nullptr;
-    std::array<RamEditorByteBox*, kByteBoxes> bytes_{};
+    std::array<HexByteBox*, kByteBoxes> bytes_{};
     QLineEdit* characters_ = nullptr;
     QPushButton* resetButton_ = nullptr;
     QPushButton* disassembleButton_ = nullptr;

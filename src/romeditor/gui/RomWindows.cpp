@@ -1,10 +1,10 @@
 #include "romeditor/gui/RomWindows.h"
 
 #include "core/gui/HelpWindow.h"
-#include "mainwindow/gui/WindowRegistry.h"
 #include "romeditor/InstructionOverviewModel.h"
 #include "romeditor/gui/InstructionOverviewWindow.h"
 #include "romeditor/gui/RomEditorWindow.h"
+#include "windowparts/WindowRegistry.h"
 
 namespace tw {
 
@@ -59,6 +59,8 @@ void RomTracking::segmentFetched(int segment) {
 void RomTracking::microcodeFetched(int address) {
     if (RomEditorWindow* editor = romEditorWindow(true)) editor->followFetch(address);
 }
+
+void RomTracking::romWordsReplaced() { refreshRomWindows(); }
 
 RomTracking& romTracking() {
     static RomTracking tracking;

@@ -1,14 +1,15 @@
 #include "workfiles/gui/ImportWindow.h"
 
+#include "core/ChipDialogUpdates.h"
+#include "core/MachineObserver.h"
 #include "core/MachineState.h"
 #include "core/gui/HelpWindow.h"
 #include "core/gui/WindowHelpers.h"
-#include "mainwindow/gui/WindowRegistry.h"
-#include "rameditor/ChipDialogUpdates.h"
-#include "rameditor/gui/RamEditorWidgets.h"
-#include "rameditor/gui/RamEditorWindows.h"
-#include "romeditor/gui/RomGuiText.h"
-#include "romeditor/gui/RomWindows.h"
+#include "windowparts/CaptionAppliers.h"
+#include "windowparts/HelpKey.h"
+#include "windowparts/LineListView.h"
+#include "windowparts/MachineText.h"
+#include "windowparts/WindowRegistry.h"
 #include "workfiles/ImportRamModel.h"
 #include "workfiles/ImportRomModel.h"
 #include "workfiles/ImportRows.h"
@@ -281,11 +282,11 @@ void ImportWindow::importRange() {
 // The other windows show the changed memory.
 void ImportWindow::followImport() {
     if (kind_ == ImportKind::Rom) {
-        refreshRomWindows();
-        markRamDisassemblyStale();
+        notifyRomWordsReplaced();
+        notifyDisassemblyStale();
         return;
     }
-    refreshRamEditor();
+    notifyRamCellsReplaced();
     for (ChipDialog dialog : kDialogsClosedByRamImport) windowRegistry().unload(QString::fromLatin1(chipDialogName(dialog)));
 }
 
