@@ -8,7 +8,7 @@
 #include "core/MachineState.h"
 #include "mainwindow/DiagramLayout.h"
 #include "mainwindow/gui/MainWindow.h"
-#include "mainwindow/gui/WindowRegistry.h"
+#include "windowparts/WindowRegistry.h"
 
 #include <QAction>
 #include <QGroupBox>

@@ -6,7 +6,7 @@
 #include "core/DisplayModel.h"
 #include "core/MachineState.h"
 #include "mainwindow/gui/MainWindow.h"
-#include "mainwindow/gui/WindowRegistry.h"
+#include "windowparts/WindowRegistry.h"
 
 #include <QCoreApplication>
 #include <QLabel>
