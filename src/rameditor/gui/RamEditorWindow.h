@@ -2,9 +2,9 @@
 // The RAM editor window: a thin view over RamEditorModel. While it is hidden
 // the model alone follows the run; showing the window brings the lists, the
 // selections and the boxes up to date in one go.
+#include "core/MessageText.h"
 #include "rameditor/RamEditorModel.h"
 #include "rameditor/RamSave.h"
-#include "romeditor/RomEditorTexts.h"
 
 #include <QDialog>
 
@@ -35,6 +35,7 @@ public:
     // Tracked accesses and a RAM write that left the disassembly out of step.
     void followRead(int address);
     void followWrite(int address);
+    void refreshCell(int address);
     void markDisassemblyStale();
 
     RamEditorModel& model() { return model_; }
