@@ -8,6 +8,7 @@
 #include "core/MachineInit.h"
 #include "core/MachineState.h"
 #include "core/PhaseEngine.h"
+#include "core/Clock.h"
 #include "core/gui/ToolkitLanguage.h"
 #include "mainwindow/DiagramLayout.h"
 #include "mainwindow/gui/MainWindowServices.h"
@@ -74,10 +75,8 @@ MainWindow::MainWindow(MainWindowServices* services, WorkFileUi* workUi, QWidget
       services_(services != nullptr ? *services : defaultMainWindowServices()),
       ownWorkUi_(workUi == nullptr ? std::make_unique<QtWorkFileUi>(this, [this] { showCaption(); }) : nullptr),
       workUi_(workUi != nullptr ? workUi : ownWorkUi_.get()),
-      run_(std::make_unique<RunController>(engine(), services_, [this] {
-          render();
-          QCoreApplication::processEvents();
-      })),
+      run_(std::make_unique<RunController>(engine(), services_, [this] { yieldDuringRun(); })),
+      pacing_(systemClock()),
       modes_(std::make_unique<Modes>(*this)) {
     setObjectName("Tarnwelder");
     registerSecondaryWindows(windowRegistry());
@@ -86,6 +85,16 @@ MainWindow::MainWindow(MainWindowServices* services, WorkFileUi* workUi, QWidget
     buildMenus();
     connectControls();
     loadSequence();
+}
+
+// A tact changes state only; what it changed is shown by the next repaint,
+// at the screen's rate, and by the repaint after the run.
+void MainWindow::yieldDuringRun() {
+    const MachineState& m = machine();
+    const YieldPacing::Work work = pacing_.onYield(m.InterneAktivitaeten == 1, m.StepDelay);
+    if (!work.runEventLoop) return;
+    if (work.repaint) render();
+    QCoreApplication::processEvents();
 }
 
 MainWindow::~MainWindow() {
