@@ -344,10 +344,14 @@ void ChipDialogWindow::fillList(int i) {
         for (std::string_view e : entries) combo->addItem(qText(e));
         listFilledWith_[at] = entries;
     }
-    const RegisterList& l = description_.lists[at];
+    combo->setCurrentIndex(shownEntry(i));
+}
+
+int ChipDialogWindow::shownEntry(int i) const {
+    const RegisterList& l = description_.lists[static_cast<std::size_t>(i)];
     RegisterList shown = l;
-    shown.entries = entries;
-    combo->setCurrentIndex(shownListEntry(shown, cell(l.address)));
+    shown.entries = listEntries(i);
+    return shownListEntry(shown, cell(l.address));
 }
 
 void ChipDialogWindow::rebuild() {

@@ -2,6 +2,7 @@
 
 #include "chipdialogs/ChipDialogCatalog.h"
 #include "chipdialogs/gui/ChipDialogWindow.h"
+#include "chipdialogs/gui/ChipDialogWindowFactory.h"
 #include "core/ChipDialogUpdates.h"
 #include "core/MachineState.h"
 #include "core/gui/HelpWindow.h"
@@ -120,7 +121,7 @@ DialogWindow* dialogWindow(std::string_view formName, bool loadHidden) {
 void registerChipDialogWindows(WindowRegistry& registry) {
     for (const ChipDialogDescription* description : chipDialogDescriptions()) {
         registerDialogWindow(registry, description->formName,
-                             [description] { return new ChipDialogWindow(*description); });
+                             [description] { return newChipDialogWindow(*description); });
     }
     setChipDialogUpdater([](ChipDialog dialog) {
         if (DialogWindow* window = dialogWindow(chipDialogName(dialog), true)) window->Update();
