@@ -20,6 +20,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <QTimer>
 
@@ -191,6 +193,26 @@ TEST_F(PortDisplayDialogTest, TextsInBothLanguages) {
         EXPECT_EQ(child<QWidget>(display, "LCDSpecCheck(11)")->toolTip(), "Flag #11");
         windowRegistry().unloadAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// The status lines and the list entries keep their text whole: no line wraps, no entry is cut.
+TEST_F(PortDisplayDialogTest, StatusLinesAndEntriesFitTheirControls) {
+    poke(0x7E, 0x90);
+    poke(0x7F, 0x2C);
+    for (const char* name : {"PortICForm", "DispICForm"}) {
+        ChipDialogWindow* w = open(name);
+        auto* status = child<QLabel>(w, QLatin1String(name) == "PortICForm" ? "PortICCfgLabel" : "DispICCfgLabel");
+        const QFontMetrics metrics(status->font());
+        for (const QString& line : status->text().split(QLatin1Char('\n')))
+            EXPECT_LE(metrics.horizontalAdvance(line), status->contentsRect().width()) << name << " " << line.toStdString();
+        for (QComboBox* c : w->findChildren<QComboBox*>()) {
+            QStyleOptionComboBox option;
+            option.initFrom(c);
+            const int room = c->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, c).width();
+            for (int i = 0; i < c->count(); ++i)
+                EXPECT_LE(QFontMetrics(c->font()).horizontalAdvance(c->itemText(i)), room) << c->objectName().toStdString() << " " << i;
+        }
     }
 }
 

@@ -71,10 +71,11 @@ private:
     void showRegisterLines();
     void fitCaptions();
     void fitStatusFont();
+    static void fitListFont(QComboBox* combo);
 
     const ChipDialogDescription& description_;
     std::string statusText_;
-    int fittedStatusChars_ = -1;
+    int fittedStatusWidth_ = -1;
 
     QGroupBox* dmaFrame_ = nullptr;
     std::vector<HexByteBox*> boxes_;

@@ -4,11 +4,6 @@
 #include "core/IoPortMap.h"
 #include "core/MachineState.h"
 
-#include <QAbstractItemView>
-#include <QComboBox>
-
-#include <algorithm>
-
 namespace tw {
 
 namespace {
@@ -26,7 +21,6 @@ DisplayDialogWindow::DisplayDialogWindow() : ChipDialogWindow(displayDialogDescr
 void DisplayDialogWindow::rebuild() {
     shown_ = displayListsAfterUpdate(commandRegister(), modeRegister());
     ChipDialogWindow::rebuild();
-    widenPopups();
 }
 
 std::span<const std::string_view> DisplayDialogWindow::listEntries(int list) const {
@@ -41,16 +35,6 @@ void DisplayDialogWindow::listChosen(int list, int) {
     shown_ = displayListsAfterChoice(shown_, chosen, commandRegister(), modeRegister());
     if (chosen == DisplayList::Device) fillList(index(DisplayList::DisplayFormat));
     if (chosen == DisplayList::Device || chosen == DisplayList::DisplayFormat) fillList(index(DisplayList::Command));
-    widenPopups();
-}
-
-// The entries are longer than their boxes: the open list shows them whole.
-void DisplayDialogWindow::widenPopups() {
-    for (int i = 0; i < static_cast<int>(description().lists.size()); ++i) {
-        QComboBox* combo = this->list(i);
-        QAbstractItemView* view = combo->view();
-        view->setMinimumWidth(std::max(combo->width(), view->sizeHintForColumn(0) + 24));
-    }
 }
 
 }  // namespace tw

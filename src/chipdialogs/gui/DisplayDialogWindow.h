@@ -24,8 +24,6 @@ protected:
     void listChosen(int list, int entry) override;
 
 private:
-    void widenPopups();
-
     DisplayListView shown_;
 };
 
