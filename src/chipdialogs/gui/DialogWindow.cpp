@@ -122,6 +122,9 @@ void registerChipDialogWindows(WindowRegistry& registry) {
         registerDialogWindow(registry, description->formName,
                              [description] { return new ChipDialogWindow(*description); });
     }
+    // Dialogs with a class of their own (the controllers, a description with
+    // extra behaviour) register here; a second registration replaces the
+    // template's factory of the same name.
     setChipDialogUpdater([](ChipDialog dialog) {
         if (DialogWindow* window = dialogWindow(chipDialogName(dialog), true)) window->Update();
     });
