@@ -38,7 +38,7 @@ void DialogWindow::runLoadSequence() {
     setCaptions();
     setToolTips();
     if (!placesBeforeCaptions()) place();
-    installHelpKey(this, helpTopic_.c_str());
+    installHelpKey(this, [this] { showHelp(); });
     Update();
 }
 
@@ -63,8 +63,19 @@ void DialogWindow::showEvent(QShowEvent* event) {
 }
 
 void DialogWindow::connectHelpAndOk(QPushButton* help, QPushButton* ok) {
-    if (help != nullptr) connect(help, &QPushButton::clicked, this, [this] { ShowHelpTopic(helpTopic_); });
+    if (help != nullptr) connect(help, &QPushButton::clicked, this, [this] { showHelp(); });
     if (ok != nullptr) connect(ok, &QPushButton::clicked, this, [this] { clickOk(); });
+}
+
+// The help window comes up above the dialog, which stays above all others.
+void DialogWindow::showHelp() {
+    ShowHelpTopic(helpTopic_);
+    HelpWindow* help = HelpWindow::openWindow(machine().Sprache == 0 ? 0 : 1);
+    if (help == nullptr || (help->windowFlags() & Qt::WindowStaysOnTopHint)) return;
+    help->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    help->show();
+    help->raise();
+    help->activateWindow();
 }
 
 void DialogWindow::clickOk() {
