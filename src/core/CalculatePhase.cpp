@@ -16,7 +16,7 @@ void PhaseEngine::Rechenphase() {
     const bool shown = m.InterneAktivitaeten == 1;
 
     phaseHeading(((m.Phasenzaehler % 3) + 3) % 3 + 1, PhaseName::Put);
-    setLanguageText(*display_, Label::DMAStatusLabel0, m.Sprache, "DMA: Schreiben", "DMA: Write");
+    setLanguageText(*display_, kDmaWriting, m.Sprache);
     if (peripheryAttached_) {
         periphery_->IODMA_DMA_WriteRead();
         periphery_->IODMA_I2C_WriteData();

@@ -5,6 +5,7 @@
 #include "core/NumberText.h"
 
 #include <cstdio>
+#include <optional>
 
 namespace tw {
 
@@ -55,6 +56,41 @@ void setLanguageText(DisplayModel& d, Label label, int sprache, const char* germ
         d.setLiteral(label, german);
     else if (sprache == 1)
         d.setLiteral(label, english);
+}
+
+void setLanguageText(DisplayModel& d, const LanguageText& text, int sprache) {
+    setLanguageText(d, text.label, sprache, text.german, text.english);
+}
+
+namespace {
+constexpr const LanguageText* kTranslatable[] = {&kDmaWaiting, &kDmaWriting, &kDmaReading, &kIoReading,
+                                                 &kIoWriting,  &kIoWaiting,  &kMaskNonZero, &kMaskZero};
+
+// The rule text of `shown` in `sprache`, or nothing when it is none of the rule texts.
+std::optional<std::string_view> ruleTextIn(std::string_view shown, int sprache) {
+    auto trimmed = [](std::string_view t) {
+        while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+        return t;
+    };
+    for (int language = 0; language <= 1; ++language) {
+        for (int i = 0; i < kMCNextTexte; ++i) {
+            if (trimmed(mcNextText(i, language)) == shown) return trimmed(mcNextText(i, sprache));
+        }
+    }
+    return std::nullopt;
+}
+}  // namespace
+
+void showTextsInLanguage(DisplayModel& d, int sprache) {
+    if (sprache != 0 && sprache != 1) return;
+    for (const LanguageText* t : kTranslatable) {
+        if (d.revision(t->label) == 0) continue;  // never written: the window shows its design text
+        const std::string& shown = d.text(t->label);
+        if (shown == t->german || shown == t->english) setLanguageText(d, *t, sprache);
+    }
+    if (d.revision(Label::MC_Operation) != 0) {
+        if (const auto rule = ruleTextIn(d.text(Label::MC_Operation), sprache)) d.setText(Label::MC_Operation, *rule);
+    }
 }
 
 void showPhaseCaptions(DisplayModel& d, int sprache, int m, PhaseName name) {
@@ -122,12 +158,7 @@ void showMaskFields(DisplayModel& d, const MikroCodeWort& w) {
 }
 
 void showIoStatus(DisplayModel& d, int sprache, int ioStatus) {
-    if (ioStatus == 1)
-        setLanguageText(d, Label::IOStatus, sprache, "Lesend", "Reading");
-    else if (ioStatus == 2)
-        setLanguageText(d, Label::IOStatus, sprache, "Schreibend", "Writing");
-    else
-        setLanguageText(d, Label::IOStatus, sprache, "Wartend", "Waiting");
+    setLanguageText(d, ioStatus == 1 ? kIoReading : ioStatus == 2 ? kIoWriting : kIoWaiting, sprache);
 }
 
 void showRemarkHeading(DisplayModel& d, int sprache, const MikroCodeWort& w) {
@@ -138,12 +169,7 @@ void showRemarkHeading(DisplayModel& d, int sprache, const MikroCodeWort& w) {
 
 void showNextAddressRule(DisplayModel& d, int sprache, const MikroCodeWort& w, bool maskLabel) {
     const int rule = nextAddressRule(w);
-    if (maskLabel) {
-        if (rule == 5)
-            d.setLiteral(Label::MaskenALULabel, sprache == 0 ? "(Maske AND CC)==0" : "(Mask AND CC)==0");
-        else
-            d.setLiteral(Label::MaskenALULabel, sprache == 0 ? "(Maske AND CC)<>0" : "(Mask AND CC)<>0");
-    }
+    if (maskLabel) setLanguageText(d, rule == 5 ? kMaskZero : kMaskNonZero, sprache);
     if (rule >= 0 && rule < kMCNextTexte) d.setText(Label::MC_Operation, MCNextTexte[static_cast<std::size_t>(rule)].trimmedRight());
 }
 

@@ -15,6 +15,31 @@ namespace tw {
 // `label` := the literal german or english by `sprache`.
 void setLanguageText(DisplayModel& d, Label label, int sprache, const char* german, const char* english);
 
+// A text the phases and the reset write in one of the two languages.
+struct LanguageText {
+    Label label;
+    const char* german;
+    const char* english;
+};
+inline constexpr LanguageText kDmaWaiting{Label::DMAStatusLabel0, "DMA: Warten", "DMA: Wait"};
+inline constexpr LanguageText kDmaWriting{Label::DMAStatusLabel0, "DMA: Schreiben", "DMA: Write"};
+inline constexpr LanguageText kDmaReading{Label::DMAStatusLabel0, "DMA: Lesen", "DMA: Read"};
+inline constexpr LanguageText kIoReading{Label::IOStatus, "Lesend", "Reading"};
+inline constexpr LanguageText kIoWriting{Label::IOStatus, "Schreibend", "Writing"};
+inline constexpr LanguageText kIoWaiting{Label::IOStatus, "Wartend", "Waiting"};
+inline constexpr LanguageText kMaskNonZero{Label::MaskenALULabel, "(Maske AND CC)<>0", "(Mask AND CC)<>0"};
+inline constexpr LanguageText kMaskZero{Label::MaskenALULabel, "(Maske AND CC)==0", "(Mask AND CC)==0"};
+// What the DMA controller's status shows before the first reset or phase
+// writes it; the main window is built with it.
+inline constexpr LanguageText kDmaDesign{Label::DMAStatusLabel0, "DMA: Lese", "DMA: Read"};
+
+void setLanguageText(DisplayModel& d, const LanguageText& text, int sprache);
+
+// After a language switch to `sprache` (0 or 1): every label that shows one of
+// the texts above, or a next-address rule text, shows it in that language.
+// The rule texts themselves (MCNextTexte) must be in `sprache` already.
+void showTextsInLanguage(DisplayModel& d, int sprache);
+
 // The phase a single-phase button caption names by its prefix.
 enum class PhaseName { Get, Calculate, Put };
 

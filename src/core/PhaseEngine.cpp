@@ -98,7 +98,7 @@ void PhaseEngine::Holphase() {
     const bool shown = m.InterneAktivitaeten == 1;
 
     phaseHeading(phaseAfter(m.Phasenzaehler), PhaseName::Calculate);
-    setLanguageText(*display_, Label::DMAStatusLabel0, m.Sprache, "DMA: Warten", "DMA: Wait");
+    setLanguageText(*display_, kDmaWaiting, m.Sprache);
     if (peripheryAttached_) periphery_->IODMA_PortCheck();
     const DecodedWord& w = currentWord();
 
@@ -141,7 +141,7 @@ void PhaseEngine::Bringphase() {
     const bool shown = m.InterneAktivitaeten == 1;
 
     phaseHeading(phaseAfter(m.Phasenzaehler), PhaseName::Get);
-    setLanguageText(*display_, Label::DMAStatusLabel0, m.Sprache, "DMA: Lesen", "DMA: Read");
+    setLanguageText(*display_, kDmaReading, m.Sprache);
     if (peripheryAttached_) periphery_->IODMA_I2C_ReadData();
     if (peripheryAttached_) periphery_->IODMA_IRQ_StoreEvent();
 

@@ -132,7 +132,7 @@ void Init_Grundzustand(PhaseEngine& engine) {
     bus.DMALeseBus[10] = kColourControllerIdle;
     for (int i = 1; i <= 9; ++i) bus.DMAStatusLabelVisible[static_cast<std::size_t>(i)] = false;
     d.setPeripheryBus(bus);
-    setLanguageText(d, Label::DMAStatusLabel0, m.Sprache, "DMA: Lesen", "DMA: Read");
+    setLanguageText(d, kDmaReading, m.Sprache);
 
     if (m.Leitungssimulation == 1) engine.colourLinesOfNextPhase();
 }

@@ -3,6 +3,7 @@
 
 #include "captions/MainWindowCaptions.h"
 #include "core/AluTexts.h"
+#include "core/DiagramTexts.h"
 #include "core/IoPortMap.h"
 #include "core/LineSimulation.h"
 #include "core/MachineInit.h"
@@ -262,7 +263,11 @@ void MainWindow::clickLanguage(int sprache) {
     if (QAction* a = action("Sprache_Deutsch")) a->setEnabled(m.Sprache != 0);
     if (QAction* a = action("Sprache_Englisch")) a->setEnabled(m.Sprache != 1);
     MenueBeschriftungaendern();
+    showTextsInNewLanguage();
     HauptfensterBeschriftungaendern();
+    // The placeholders the mode entry shows at a start in this language: a
+    // switch and a start show the same captions.
+    Init_Beschriftung();
     run_->showCaptions();
     // The caption operations of these windows load them hidden; showing them
     // is no change of the work.
@@ -273,6 +278,21 @@ void MainWindow::clickLanguage(int sprache) {
     m.DatenGeaendert = mark;
     Load_ToolTipps();
     render();
+}
+
+// The texts the phases, the reset and the design show in one of the two
+// languages follow the switch; so do the next-address rule texts.
+void MainWindow::showTextsInNewLanguage() {
+    const int sprache = machine().Sprache;
+    Init_MCAROperationen(sprache);
+    DisplayModel& d = displayModel();
+    showTextsInLanguage(d, sprache);
+    for (const LanguageText* design : {&kDmaDesign, &kMaskNonZero}) {
+        if (d.revision(design->label) != 0) continue;
+        if (QWidget* w = labelWidgets_[static_cast<std::size_t>(design->label)]) {
+            setWidgetText(w, qs(sprache == 0 ? design->german : design->english));
+        }
+    }
 }
 
 void MainWindow::closeSecondaryWindows(const QStringList& names) {

@@ -113,6 +113,7 @@ private:
     void reloadEditorsHidden();
     void closeSecondaryWindows(const QStringList& names);
     void showCaption();
+    void showTextsInNewLanguage();
     void busy(bool on);
     void putWorkInPlace();
 
