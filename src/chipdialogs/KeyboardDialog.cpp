@@ -120,8 +120,8 @@ ChipDialogDescription makeDescription() {
     d.i2c.bufferBoxLefts = {2580, 2940, 3300, 3660};
     d.i2c.writeBoxTop = 810;
     d.i2c.readBoxTop = 1140;
-    d.i2c.registerListLabel = {90, 1290, 1395, 195};
-    d.i2c.registerList = {90, 1500, 3945, 450};
+    d.i2c.registerListLabel = {90, 1260, 1395, 195};
+    d.i2c.registerList = {90, 1470, 3945, 480};
     d.i2c.labels = kI2CLabels;
 
     d.dmaFrame.place = {60, 60, 4155, 3150};
