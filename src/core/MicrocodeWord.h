@@ -1,6 +1,6 @@
 #pragma once
 // One microcode word: 19 fixed-length text fields, 585 characters in all.
-// Texts hold Windows-1252 bytes, one char per character as in the .ROM record; windows convert at display (workfiles/Windows1252.h).
+// Texts hold Windows-1252 bytes, one char per character as in the .ROM record; windows convert at display (core/Windows1252.h).
 #include "core/FixedText.h"
 
 #include <cstddef>

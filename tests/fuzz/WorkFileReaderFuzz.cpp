@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the work-file readers and the text codec: raw, and
 // spliced into a sound full-size file (first byte: which file and whether to
 // cut it there; next four: where), so small inputs reach every record.
-#include "workfiles/Windows1252.h"
+#include "core/Windows1252.h"
 #include "workfiles/WorkFileLayout.h"
 #include "workfiles/WorkFileReader.h"
 #include "workfiles/WorkFileWriter.h"

@@ -2,8 +2,8 @@
 #include "gui/QuietServices.h"
 #include "mainwindow/gui/MainWindow.h"
 #include "mainwindow/gui/MainWindowServices.h"
-#include "mainwindow/gui/WindowRegistry.h"
 #include "rameditor/NumberEntry.h"
+#include "windowparts/WindowRegistry.h"
 #include "workfiles/WorkFileUi.h"
 
 #include <QApplication>

@@ -1,10 +1,10 @@
 #include "captions/ExplanationTexts.h"
-#include "gui/QuietServices.h"
 #include "core/MachineState.h"
+#include "gui/QuietServices.h"
 #include "mainwindow/gui/DiagramWidgets.h"
 #include "mainwindow/gui/MainWindow.h"
 #include "mainwindow/gui/MainWindowServices.h"
-#include "mainwindow/gui/WindowRegistry.h"
+#include "windowparts/WindowRegistry.h"
 #include "workfiles/WorkFileUi.h"
 
 #include <QApplication>

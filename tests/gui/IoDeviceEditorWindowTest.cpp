@@ -3,11 +3,11 @@
 // redrawing only the device shown.
 #include "core/MachineState.h"
 #include "mainwindow/gui/WindowCatalog.h"
-#include "mainwindow/gui/WindowRegistry.h"
 #include "periphery/IoDeviceEditorTexts.h"
 #include "periphery/IoDeviceMemory.h"
-#include "periphery/gui/IoDeviceEditorByteBox.h"
 #include "periphery/gui/IoDeviceEditorWindow.h"
+#include "windowparts/HexByteBox.h"
+#include "windowparts/WindowRegistry.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -51,8 +51,8 @@ protected:
         EXPECT_NE(found, nullptr) << name.toStdString();
         return found;
     }
-    static IoDeviceByteBox* box(QWidget* window, int i) {
-        return child<IoDeviceByteBox>(window, QStringLiteral("IODeviceTextBox(%1)").arg(i));
+    static HexByteBox* box(QWidget* window, int i) {
+        return child<HexByteBox>(window, QStringLiteral("IODeviceTextBox(%1)").arg(i));
     }
     static QListView* listing(QWidget* window) { return child<QListView>(window, QStringLiteral("IODeviceListBox")); }
     static QString line(QWidget* window, int i) { return listing(window)->model()->index(i, 0).data().toString(); }
@@ -63,7 +63,7 @@ protected:
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(at).center());
     }
     // One key pressed and released in a box whose first digit is selected.
-    static void typeInto(IoDeviceByteBox* target, const std::vector<Qt::Key>& keys) {
+    static void typeInto(HexByteBox* target, const std::vector<Qt::Key>& keys) {
         target->setFocus();
         target->setSelection(0, 1);
         for (Qt::Key key : keys) QTest::keyClick(target, key);
@@ -158,7 +158,7 @@ TEST_F(IoDeviceEditorWindowTest, KeysInAByteBox) {
 TEST_F(IoDeviceEditorWindowTest, LowerCaseLetterTypesUpperCaseAndEnterKeepsTheWindowOpen) {
     IoDeviceEditorWindow* editor = open();
     ASSERT_NE(editor, nullptr);
-    IoDeviceByteBox* target = box(editor, 0);
+    HexByteBox* target = box(editor, 0);
     target->setFocus();
     target->setSelection(0, 1);
     QTest::keyClicks(target, QStringLiteral("a"));
@@ -169,7 +169,7 @@ TEST_F(IoDeviceEditorWindowTest, LowerCaseLetterTypesUpperCaseAndEnterKeepsTheWi
     EXPECT_EQ(cell(0, 0), 0xA0);
 
     // The locked boxes show only: typing changes neither them nor the memory.
-    IoDeviceByteBox* chars = box(editor, 9);
+    HexByteBox* chars = box(editor, 9);
     chars->setFocus();
     QTest::keyClicks(chars, QStringLiteral("ZZ"));
     EXPECT_EQ(chars->text(), QStringLiteral("........"));

@@ -1,12 +1,12 @@
+#include "captions/gui/ToolTipApplier.h"
 #include "core/DisplayModel.h"
 #include "core/MachineState.h"
 #include "core/NumberText.h"
 #include "mainwindow/gui/DiagramWidgets.h"
 #include "mainwindow/gui/MainWindow.h"
 #include "mainwindow/gui/MainWindowServices.h"
-#include "mainwindow/gui/WindowRegistry.h"
+#include "windowparts/WindowRegistry.h"
 #include "workfiles/WorkFileUi.h"
-#include "captions/gui/ToolTipApplier.h"
 
 #include <QAction>
 #include <QApplication>

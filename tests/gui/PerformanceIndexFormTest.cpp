@@ -3,7 +3,7 @@
 #include "core/MachineState.h"
 #include "core/McpsMeasurement.h"
 #include "core/PhaseEngine.h"
-#include "mainwindow/gui/WindowRegistry.h"
+#include "windowparts/WindowRegistry.h"
 
 #include <QAction>
 #include <QApplication>

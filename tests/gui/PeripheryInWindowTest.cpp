@@ -2,16 +2,16 @@
 // widgets over the chips' models, the key pad and the reset and show/hide
 // steps that reach the models.
 #include "core/IoPortMap.h"
-#include "gui/QuietServices.h"
 #include "core/MachineState.h"
 #include "core/PhaseEngine.h"
+#include "gui/QuietServices.h"
 #include "mainwindow/gui/MainWindow.h"
 #include "mainwindow/gui/MainWindowServices.h"
-#include "mainwindow/gui/WindowRegistry.h"
 #include "periphery/DisplayControls.h"
 #include "periphery/KeyPad.h"
 #include "periphery/PeripheryCore.h"
 #include "periphery/gui/DisplayControlWidgets.h"
+#include "windowparts/WindowRegistry.h"
 #include "workfiles/WorkFileUi.h"
 
 #include <QApplication>

@@ -1,12 +1,12 @@
 // The two listing windows: range entry and check, options, print through the
 // printer seam (the window closes), export (the window stays open).
 #include "core/MachineState.h"
-#include "mainwindow/gui/WindowRegistry.h"
 #include "rameditor/NumberEntry.h"
 #include "rameditor/RamEditorTexts.h"
 #include "rameditor/gui/RamEditorWindow.h"
 #include "rameditor/gui/RamEditorWindows.h"
 #include "romeditor/RomFixture.h"
+#include "windowparts/WindowRegistry.h"
 #include "workfiles/ListingDialogTexts.h"
 #include "workfiles/TempFolder.h"
 #include "workfiles/gui/PrintAddressEntry.h"

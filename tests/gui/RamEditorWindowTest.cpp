@@ -2,12 +2,12 @@
 // row drags with their questions, Reset, keys and the explanation boxes.
 #include "core/MemoryAccess.h"
 #include "core/gui/HelpWindow.h"
-#include "mainwindow/gui/WindowRegistry.h"
 #include "rameditor/RamEditorTexts.h"
-#include "rameditor/gui/RamEditorWidgets.h"
 #include "rameditor/gui/RamEditorWindow.h"
 #include "rameditor/gui/RamEditorWindows.h"
 #include "romeditor/RomFixture.h"
+#include "windowparts/HexByteBox.h"
+#include "windowparts/WindowRegistry.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -52,8 +52,8 @@ protected:
         list->scrollTo(at);
         return list->visualRect(at).center();
     }
-    static RamEditorByteBox* byteBox(QWidget* window, int i) {
-        return window->findChild<RamEditorByteBox*>(QStringLiteral("Inhalt%1").arg(i));
+    static HexByteBox* byteBox(QWidget* window, int i) {
+        return window->findChild<HexByteBox*>(QStringLiteral("Inhalt%1").arg(i));
     }
     // Answers the next message box with `button` and records it.
     struct Answer {
@@ -148,7 +148,7 @@ TEST_F(RamEditorWindowTest, ByteBoxesOverwriteDigitsAndWriteTheRam) {
     auto* table = child<QListView>(window, "RAMTabelle");
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, rowCentre(table, 3));
     ASSERT_EQ(window->model().currentRow(), 3);
-    RamEditorByteBox* box = byteBox(window, 2);
+    HexByteBox* box = byteBox(window, 2);
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     box->setFocus();
@@ -175,7 +175,7 @@ TEST_F(RamEditorWindowTest, ByteBoxesOverwriteDigitsAndWriteTheRam) {
 TEST_F(RamEditorWindowTest, EnterInAByteBoxHidesTheWindow) {
     RamEditorWindow* window = editor();
     window->activateWindow();
-    RamEditorByteBox* box = byteBox(window, 0);
+    HexByteBox* box = byteBox(window, 0);
     box->setFocus();
     QTest::keyClick(box, Qt::Key_Return);
     EXPECT_FALSE(window->isVisible());
@@ -245,7 +245,7 @@ TEST_F(RamEditorWindowTest, PanelsExplainAndF1OpensTheHelpPage) {
     EXPECT_EQ(answer.title, "Values of the External RAM");
 
     window->activateWindow();
-    RamEditorByteBox* box = byteBox(window, 4);
+    HexByteBox* box = byteBox(window, 4);
     box->setFocus();
     QTest::keyClick(box, Qt::Key_F1);
     EXPECT_EQ(box->text(), "00");

@@ -1,8 +1,8 @@
 #pragma once
 // A blank machine with the ROM windows registered; both are unloaded afterwards.
-#include "mainwindow/gui/WindowRegistry.h"
 #include "romeditor/RomFixture.h"
 #include "romeditor/gui/RomWindows.h"
+#include "windowparts/WindowRegistry.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,6 +1,6 @@
 #include "FileSizeLimit.h"
 #include "TempFolder.h"
-#include "workfiles/Windows1252.h"
+#include "core/Windows1252.h"
 #include "workfiles/WorkFileLayout.h"
 #include "workfiles/WorkFileReader.h"
 #include "workfiles/WorkFileWriter.h"

@@ -2,9 +2,9 @@
 #include "mainwindow/gui/MainWindow.h"
 #include "mainwindow/gui/MainWindowShared.h"
 
+#include "core/Windows1252.h"
 #include "mainwindow/gui/DiagramWidgets.h"
-#include "mainwindow/gui/WindowRegistry.h"
-#include "workfiles/Windows1252.h"
+#include "windowparts/WindowRegistry.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,11 +1,11 @@
 #include "mainwindow/gui/WindowCatalog.h"
 
 #include "captions/gui/PerformanceIndexForm.h"
-#include "mainwindow/gui/WindowRegistry.h"
 #include "periphery/gui/IoDeviceEditorWindow.h"
 #include "rameditor/gui/NumberSystemDialog.h"
 #include "rameditor/gui/RamEditorWindows.h"
 #include "romeditor/gui/RomWindows.h"
+#include "windowparts/WindowRegistry.h"
 #include "workfiles/gui/ImportWindows.h"
 #include "workfiles/gui/PrintWindows.h"
 

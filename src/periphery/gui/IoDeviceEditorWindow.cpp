@@ -4,12 +4,13 @@
 #include "core/gui/HelpWindow.h"
 #include "core/gui/QtText.h"
 #include "core/gui/WindowHelpers.h"
-#include "mainwindow/gui/WindowRegistry.h"
 #include "periphery/IoDeviceEditorTexts.h"
 #include "periphery/IoDeviceMemory.h"
-#include "periphery/gui/IoDeviceEditorByteBox.h"
-#include "rameditor/gui/RamEditorWidgets.h"
-#include "romeditor/gui/RomGuiText.h"
+#include "windowparts/CaptionAppliers.h"
+#include "windowparts/HelpKey.h"
+#include "windowparts/HexByteBox.h"
+#include "windowparts/LineListView.h"
+#include "windowparts/WindowRegistry.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -100,8 +101,8 @@ void IoDeviceEditorWindow::buildControls() {
     refreshButton_ = namedButton("RefreshCmd", twips(4470, 180, 1365, 315), this);
     refreshButton_->setText(QLatin1String(kIoDeviceRefreshCaption));
 
-    lines_ = new RamEditorLines(kIoDeviceLines, [this](int line) { return visibleRowText(model_.lineText(line)); }, this);
-    listing_ = new RamEditorListView(this);
+    lines_ = new ModelLines(kIoDeviceLines, [this](int line) { return visibleRowText(model_.lineText(line)); }, this);
+    listing_ = new LineListView(this);
     listing_->setObjectName(QStringLiteral("IODeviceListBox"));
     listing_->setModel(lines_);
     listing_->setGeometry(twips(150, 630, 5715, 2310));
@@ -120,7 +121,7 @@ void IoDeviceEditorWindow::buildControls() {
 
     for (int i = 0; i < kIoDeviceBoxes; ++i) {
         const bool locked = i >= kIoDeviceLineBytes;
-        auto* box = new IoDeviceByteBox(i, locked, this);
+        auto* box = new HexByteBox(i, {.keys = HexByteBox::Keys::ValidateOnEnter, .locked = locked}, this);
         box->setObjectName(indexed("IODeviceTextBox", i));
         if (i < kIoDeviceLineBytes) box->setGeometry(twips(1200 + 450 * i, 3390, 435, 315));
         else box->setGeometry(twips(i == kIoDeviceAddressBox ? 150 : 4860, 3390, 975, 330));
@@ -137,17 +138,17 @@ void IoDeviceEditorWindow::buildControls() {
 void IoDeviceEditorWindow::connectControls() {
     connect(devices_, &QComboBox::activated, this, [this](int index) { model_.selectDevice(index); });
     connect(refreshButton_, &QPushButton::clicked, this, [this] { IODeviceRefresh(); });
-    connect(listing_, &RamEditorListView::released, this, [this](int line, int) { model_.selectLine(line); });
-    connect(listing_, &RamEditorListView::keyReleased, this, [this](int line) { model_.selectLine(line); });
-    for (IoDeviceByteBox* box : boxes_) {
+    connect(listing_, &LineListView::released, this, [this](int line, int) { model_.selectLine(line); });
+    connect(listing_, &LineListView::keyReleased, this, [this](int line) { model_.selectLine(line); });
+    for (HexByteBox* box : boxes_) {
         if (box->isReadOnly()) {
-            connect(box, &RamEditorByteBox::keyReleased, box, [box](int) { box->selectLeftOfCaret(); });
+            connect(box, &HexByteBox::keyReleased, box, [box](int) { box->selectLeftOfCaret(); });
             continue;
         }
         connect(box, &QLineEdit::textEdited, this, [this, box] { byteBoxEdited(box->index()); });
-        connect(box, &RamEditorByteBox::keyReleased, this, [this](int i) { byteBoxKeyReleased(i); });
-        connect(box, &IoDeviceByteBox::enterPressed, this, [this](int i) { model_.validateByteBox(i); });
-        connect(box, &RamEditorByteBox::focusLost, this, [this](int i) { model_.validateByteBox(i); });
+        connect(box, &HexByteBox::keyReleased, this, [this](int i) { byteBoxKeyReleased(i); });
+        connect(box, &HexByteBox::enterPressed, this, [this](int i) { model_.validateByteBox(i); });
+        connect(box, &HexByteBox::focusLost, this, [this](int i) { model_.validateByteBox(i); });
     }
     connect(helpButton_, &QPushButton::clicked, this, [] { ShowHelpTopic(kIoDeviceEditorHelpPage); });
     connect(okButton_, &QPushButton::clicked, this, [this] { hide(); });

@@ -13,9 +13,9 @@ class QPushButton;
 
 namespace tw {
 
-class IoDeviceByteBox;
-class RamEditorLines;
-class RamEditorListView;
+class HexByteBox;
+class ModelLines;
+class LineListView;
 class WindowRegistry;
 
 class IoDeviceEditorWindow : public QDialog, private IoDeviceEditorListener {
@@ -54,9 +54,9 @@ private:
     bool viewsStale_ = true;
 
     QComboBox* devices_ = nullptr;
-    RamEditorLines* lines_ = nullptr;
-    RamEditorListView* listing_ = nullptr;
-    std::array<IoDeviceByteBox*, kIoDeviceBoxes> boxes_{};
+    ModelLines* lines_ = nullptr;
+    LineListView* listing_ = nullptr;
+    std::array<HexByteBox*, kIoDeviceBoxes> boxes_{};
     QPushButton* refreshButton_ = nullptr;
     QPushButton* helpButton_ = nullptr;
     QPushButton* okButton_ = nullptr;

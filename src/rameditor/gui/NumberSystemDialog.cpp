@@ -7,7 +7,8 @@
 #include "rameditor/NumberEntry.h"
 #include "rameditor/NumberSystemTexts.h"
 #include "rameditor/gui/NumberSystemBoxEdit.h"
-#include "romeditor/gui/RomGuiText.h"
+#include "windowparts/CaptionAppliers.h"
+#include "windowparts/HelpKey.h"
 
 #include <QApplication>
 #include <QFontDatabase>

@@ -4,10 +4,13 @@
 #include "core/gui/HelpWindow.h"
 #include "core/gui/WindowHelpers.h"
 #include "rameditor/RamEditorTexts.h"
-#include "rameditor/gui/RamEditorWidgets.h"
 #include "romeditor/gui/ExplainLabel.h"
-#include "romeditor/gui/RomGuiText.h"
 #include "romeditor/gui/RomWindows.h"
+#include "windowparts/CaptionAppliers.h"
+#include "windowparts/HelpKey.h"
+#include "windowparts/HexByteBox.h"
+#include "windowparts/LineListView.h"
+#include "windowparts/MachineText.h"
 #include "workfiles/WorkFileUi.h"
 #include "workfiles/gui/QtWorkFileUi.h"
 
@@ -111,8 +114,8 @@ void RamEditorWindow::buildControls() {
     heading->setGeometry(margin, y, 200, 18);
     y += 20;
 
-    rowLines_ = new RamEditorLines(kRamRows, [this](int row) { return visibleRowText(model_.rowText(row).view()); }, this);
-    table_ = new RamEditorListView(this);
+    rowLines_ = new ModelLines(kRamRows, [this](int row) { return visibleRowText(model_.rowText(row).view()); }, this);
+    table_ = new LineListView(this);
     table_->setObjectName(QStringLiteral("RAMTabelle"));
     table_->setFont(mono);
     table_->setModel(rowLines_);
@@ -148,7 +151,7 @@ void RamEditorWindow::buildControls() {
     auto* bytesPanel = new ExplainLabel(QStringLiteral("TabellenfussLabel2"), kBytesPanelColour, this);
     bytesPanel->setGeometry(x, panelTop, bytesPanelWidth, panelHeight);
     for (int i = 0; i < kByteBoxes; ++i) {
-        auto* box = new RamEditorByteBox(i, this);
+        auto* box = new HexByteBox(i, {}, this);
         box->setObjectName(byteBoxName(i));
         box->setFont(mono);
         box->setGeometry(x + 4 + i * (byteWidth + gap), panelTop + 4, byteWidth, boxHeight);
@@ -199,9 +202,9 @@ void RamEditorWindow::buildControls() {
     disassembleButton_->setGeometry(listLeft + listWidth - 120, y - 3, 120, 24);
     disassembleButton_->setEnabled(false);
 
-    disassemblyLines_ = new RamEditorLines(
+    disassemblyLines_ = new ModelLines(
         kDisassemblyLines, [this](int line) { return fromMachineText(model_.lineText(line)); }, this);
-    disassembly_ = new RamEditorListView(this);
+    disassembly_ = new LineListView(this);
     disassembly_->setObjectName(QStringLiteral("DisassemblerTabelle"));
     disassembly_->setFont(mono);
     disassembly_->setModel(disassemblyLines_);
@@ -214,23 +217,23 @@ void RamEditorWindow::buildControls() {
 }
 
 void RamEditorWindow::connectControls() {
-    connect(table_, &RamEditorListView::pressed, this, [this](int row, int shiftState) {
+    connect(table_, &LineListView::pressed, this, [this](int row, int shiftState) {
         model_.tablePressed(row);
         const RowDrag drag = rowDragFor(shiftState);
         if (drag == RowDrag::Move) table_->viewport()->setCursor(Qt::DragMoveCursor);
         if (drag == RowDrag::Copy) table_->viewport()->setCursor(Qt::DragCopyCursor);
     });
-    connect(table_, &RamEditorListView::released, this, &RamEditorWindow::tableReleased);
-    connect(table_, &RamEditorListView::keyReleased, this, [this](int row) { model_.tableKeyReleased(row); });
+    connect(table_, &LineListView::released, this, &RamEditorWindow::tableReleased);
+    connect(table_, &LineListView::keyReleased, this, [this](int row) { model_.tableKeyReleased(row); });
     connect(disassembly_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& at) {
         if (at.isValid() && !disassembly_->selectingByProgram()) model_.lineClicked(at.row());
     });
 
-    for (RamEditorByteBox* box : bytes_) {
-        connect(box, &RamEditorByteBox::focused, this, [this](int i) { model_.byteBoxFocused(i); });
-        connect(box, &RamEditorByteBox::keyReleased, this, &RamEditorWindow::byteBoxKeyReleased);
-        connect(box, &RamEditorByteBox::focusLost, this, [this](int i) {
-            RamEditorByteBox* b = bytes_[static_cast<std::size_t>(i)];
+    for (HexByteBox* box : bytes_) {
+        connect(box, &HexByteBox::focused, this, [this](int i) { model_.byteBoxFocused(i); });
+        connect(box, &HexByteBox::keyReleased, this, &RamEditorWindow::byteBoxKeyReleased);
+        connect(box, &HexByteBox::focusLost, this, [this](int i) {
+            HexByteBox* b = bytes_[static_cast<std::size_t>(i)];
             model_.setByteBoxText(i, b->text().toStdString());
             model_.validateByteBox(i);
         });
@@ -320,7 +323,7 @@ void RamEditorWindow::tableReleased(int row, int shiftState) {
 }
 
 void RamEditorWindow::byteBoxKeyReleased(int i) {
-    RamEditorByteBox* box = bytes_[static_cast<std::size_t>(i)];
+    HexByteBox* box = bytes_[static_cast<std::size_t>(i)];
     model_.setByteBoxText(i, box->text().toStdString());
     model_.validateByteBox(i);
     box->selectAtCaret();

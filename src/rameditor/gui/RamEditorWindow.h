@@ -16,9 +16,9 @@ class QPushButton;
 
 namespace tw {
 
-class RamEditorByteBox;
-class RamEditorLines;
-class RamEditorListView;
+class HexByteBox;
+class ModelLines;
+class LineListView;
 
 class RamEditorWindow : public QDialog, private RamEditorListener, private RamEditorQuestions, private RamSaveQuestions {
     Q_OBJECT
@@ -81,12 +81,12 @@ private:
     bool building_ = true;
     QRect separator_;
 
-    RamEditorLines* rowLines_ = nullptr;
-    RamEditorLines* disassemblyLines_ = nullptr;
-    RamEditorListView* table_ = nullptr;
-    RamEditorListView* disassembly_ = nullptr;
+    ModelLines* rowLines_ = nullptr;
+    ModelLines* disassemblyLines_ = nullptr;
+    LineListView* table_ = nullptr;
+    LineListView* disassembly_ = nullptr;
     QLineEdit* address_ = nullptr;
-    std::array<RamEditorByteBox*, kByteBoxes> bytes_{};
+    std::array<HexByteBox*, kByteBoxes> bytes_{};
     QLineEdit* characters_ = nullptr;
     QPushButton* resetButton_ = nullptr;
     QPushButton* disassembleButton_ = nullptr;

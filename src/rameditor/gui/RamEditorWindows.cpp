@@ -1,8 +1,8 @@
 #include "rameditor/gui/RamEditorWindows.h"
 
-#include "mainwindow/gui/WindowRegistry.h"
 #include "rameditor/RamEditorTexts.h"
 #include "rameditor/gui/RamEditorWindow.h"
+#include "windowparts/WindowRegistry.h"
 
 namespace tw {
 

@@ -1,5 +1,7 @@
 #include "romeditor/gui/EventListWidget.h"
 
+#include "windowparts/LineListView.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QSignalBlocker>
@@ -12,14 +14,6 @@ EventListWidget::EventListWidget(QWidget* parent) : QListWidget(parent) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Lines keep their trailing blanks; nothing is cut off with an ellipsis.
     setTextElideMode(Qt::ElideNone);
-}
-
-int EventListWidget::shiftState(Qt::KeyboardModifiers modifiers) {
-    int state = 0;
-    if (modifiers & Qt::ShiftModifier) state |= 1;
-    if (modifiers & Qt::ControlModifier) state |= 2;
-    if (modifiers & Qt::AltModifier) state |= 4;
-    return state;
 }
 
 void EventListWidget::setLines(const QStringList& lines) {

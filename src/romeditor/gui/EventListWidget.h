@@ -21,8 +21,6 @@ public:
     // The selected row, or -1.
     int selectedRow() const;
 
-    static int shiftState(Qt::KeyboardModifiers modifiers);
-
 signals:
     void pressed(int row, int shiftState);
     void released(int row, int shiftState);

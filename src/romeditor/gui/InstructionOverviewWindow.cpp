@@ -8,6 +8,8 @@
 #include "romeditor/gui/RomGuiText.h"
 #include "romeditor/gui/RomWindows.h"
 #include "romeditor/gui/SegmentMapWidget.h"
+#include "windowparts/CaptionAppliers.h"
+#include "windowparts/HelpKey.h"
 
 #include <QApplication>
 #include <QFrame>

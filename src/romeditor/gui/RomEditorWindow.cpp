@@ -12,6 +12,8 @@
 #include "romeditor/gui/RomWindows.h"
 #include "romeditor/gui/SegmentMapWidget.h"
 #include "romeditor/gui/WorkRomSaveTarget.h"
+#include "windowparts/CaptionAppliers.h"
+#include "windowparts/HelpKey.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,10 +1,10 @@
 #include "romeditor/gui/RomWindows.h"
 
 #include "core/gui/HelpWindow.h"
-#include "mainwindow/gui/WindowRegistry.h"
 #include "romeditor/InstructionOverviewModel.h"
 #include "romeditor/gui/InstructionOverviewWindow.h"
 #include "romeditor/gui/RomEditorWindow.h"
+#include "windowparts/WindowRegistry.h"
 
 namespace tw {
 

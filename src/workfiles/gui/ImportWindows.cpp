@@ -2,7 +2,7 @@
 
 #include "core/MachineState.h"
 #include "rameditor/NumberEntry.h"
-#include "mainwindow/gui/WindowRegistry.h"
+#include "windowparts/WindowRegistry.h"
 #include "workfiles/gui/ImportWindow.h"
 #include "workfiles/gui/QtWorkFileUi.h"
 

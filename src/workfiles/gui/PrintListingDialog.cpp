@@ -6,7 +6,7 @@
 #include "core/gui/WindowHelpers.h"
 #include "rameditor/gui/RamEditorWindow.h"
 #include "rameditor/gui/RamEditorWindows.h"
-#include "romeditor/gui/RomGuiText.h"  // installHelpKey
+#include "windowparts/HelpKey.h"
 #include "workfiles/ListingDialogTexts.h"
 #include "workfiles/ListingTexts.h"
 #include "workfiles/gui/PrintAddressEntry.h"

@@ -1,7 +1,7 @@
 #include "workfiles/gui/PrintQtPrinter.h"
 
+#include "core/Windows1252.h"
 #include "core/gui/QtText.h"
-#include "workfiles/Windows1252.h"
 
 #include <QPainter>
 #include <QPrintDialog>

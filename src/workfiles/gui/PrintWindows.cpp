@@ -1,6 +1,6 @@
 #include "workfiles/gui/PrintWindows.h"
 
-#include "mainwindow/gui/WindowRegistry.h"
+#include "windowparts/WindowRegistry.h"
 #include "workfiles/ListingDialogTexts.h"
 #include "workfiles/gui/PrintListingDialog.h"
 

@@ -1,4 +1,4 @@
-#include "mainwindow/gui/WindowRegistry.h"
+#include "windowparts/WindowRegistry.h"
 
 #include <QDialog>
 #include <QEvent>
