@@ -1,0 +1,229 @@
+#include "chipdialogs/gui/I2CControllerForm.h"
+
+#include "chipdialogs/ControllerRegisters.h"
+#include "chipdialogs/I2cControllerDialog.h"
+#include "chipdialogs/I2cControllerTexts.h"
+#include "core/IoPortMap.h"
+#include "core/MachineState.h"
+#include "core/NumberText.h"
+#include "core/gui/HelpWindow.h"
+#include "core/gui/QtText.h"
+#include "core/gui/WindowHelpers.h"
+#include "periphery/PeripheryCore.h"
+#include "windowparts/CaptionAppliers.h"
+#include "windowparts/HelpKey.h"
+#include "windowparts/HexByteBox.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+namespace tw {
+
+namespace {
+
+constexpr std::size_t at(int i) { return static_cast<std::size_t>(i); }
+
+QRect twips(int x, int y, int w, int h) { return {twipsToPx(x), twipsToPx(y), twipsToPx(w), twipsToPx(h)}; }
+QString indexed(const char* name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); }
+
+constexpr std::array<int, 4> kBoxLefts{4500, 5040, 5580, 6120};
+
+QLabel* label(const char* name, const QRect& place, QWidget* parent) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(QLatin1String(name));
+    l->setGeometry(place);
+    return l;
+}
+
+QPushButton* button(const char* name, const QRect& place, QWidget* parent) {
+    auto* b = new QPushButton(parent);
+    b->setObjectName(QLatin1String(name));
+    b->setAutoDefault(false);
+    b->setGeometry(place);
+    return b;
+}
+
+QComboBox* list(const char* name, const QRect& place, QWidget* parent) {
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(QLatin1String(name));
+    combo->setGeometry(place);
+    return combo;
+}
+
+template <typename Entries>
+void fill(QComboBox* combo, const Entries& entries) {
+    const QSignalBlocker blocker(combo);
+    for (std::string_view entry : entries) combo->addItem(qtText(entry));
+}
+
+void select(QComboBox* combo, int entry) {
+    const QSignalBlocker blocker(combo);
+    combo->setCurrentIndex(entry);
+}
+
+QString statusText(const std::string& text) { return qtText(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+
+int language() { return machine().Sprache == 1 ? 1 : 0; }
+
+}  // namespace
+
+I2CControllerForm::I2CControllerForm() : QDialog(nullptr) {
+    setObjectName(QLatin1String(kI2cControllerFormName));
+    buildControls();
+    connectControls();
+    I2CControllerBeschriftungaendern();
+    Load_I2CControllerToolTipps();
+    CenterForm(this);
+    Update();
+}
+
+void I2CControllerForm::buildControls() {
+    setFixedSize(twipsToPx(6780), twipsToPx(6255));
+    frame_ = new QGroupBox(this);
+    frame_->setObjectName(QStringLiteral("I2CCtrlFrame"));
+    frame_->setGeometry(twips(60, 60, 6645, 5595));
+
+    status_ = label("I2CCfgLabel", twips(150, 240, 6405, 1605), frame_);
+    status_->setFrameShape(QFrame::Box);
+    status_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    status_->setTextFormat(Qt::PlainText);
+
+    label("I2CDevLabel", twips(150, 1920, 1545, 285), frame_)->setText(qtText(kI2cDeviceHead));
+    label("I2CCmdLabel", twips(1830, 1920, 1545, 225), frame_)->setText(qtText(kI2cCommandHead));
+    label("I2CRegLabel", twips(3690, 1920, 735, 225), frame_)->setText(qtText(kI2cRegisterHead));
+    label("WrPufferLabel", twips(4530, 1920, 1155, 255), frame_);
+    devices_ = list("I2CDevCombo", twips(150, 2190, 1635, 330), frame_);
+    commands_ = list("I2CCmdCombo", twips(1800, 2190, 1845, 330), frame_);
+    registers_ = list("I2CRegCombo", twips(3660, 2190, 735, 330), frame_);
+    fill(devices_, kI2cDeviceEntries);
+    fill(commands_, kI2cCommandEntries);
+    std::array<std::string, kI2cRegisterEntryCount> registerEntries;
+    for (int i = 0; i < kI2cRegisterEntryCount; ++i) registerEntries[at(i)] = i2cRegisterEntry(i);
+    fill(registers_, registerEntries);
+
+    for (int i = 0; i < 4; ++i) {
+        auto* box = new HexByteBox(i, {.keys = HexByteBox::Keys::ValidateOnEnter}, frame_);
+        box->setObjectName(indexed("I2CWrByte", i));
+        box->setGeometry(twips(kBoxLefts[at(i)], 2190, 435, 315));
+        writeBoxes_[at(i)] = box;
+    }
+    sendButton_ = button("SendI2CRequestCmd", twips(150, 2580, 4245, 585), frame_);
+    label("RdPufferLabel", twips(4500, 2580, 1155, 255), frame_);
+    for (int i = 0; i < 4; ++i) {
+        auto* box = new HexByteBox(i, {.keys = HexByteBox::Keys::ValidateOnEnter, .locked = true}, frame_);
+        box->setObjectName(indexed("I2CRdByte", i));
+        box->setGeometry(twips(kBoxLefts[at(i)], 2850, 435, 315));
+        readBoxes_[at(i)] = box;
+    }
+
+    label("I2CRegTableLabel", twips(120, 3270, 3315, 285), frame_)->setText(qtText(kI2cRegisterTableHead));
+    registerSets_ = new QListWidget(frame_);
+    registerSets_->setObjectName(QStringLiteral("I2CRegisterSetListBox"));
+    registerSets_->setGeometry(twips(90, 3510, 6405, 1950));
+    for (int d = 1; d <= kI2cListedDevices; ++d) registerSets_->addItem(QString());
+
+    helpButton_ = button("HelpCmd", twips(4200, 5730, 1185, 435), this);
+    okButton_ = button("OKButton", twips(5520, 5730, 1185, 435), this);
+    okButton_->setText(qtText(kI2cOkCaption));
+    okButton_->setDefault(true);
+}
+
+void I2CControllerForm::connectControls() {
+    // Only a user's choice writes: code selects under a signal blocker.
+    connect(devices_, &QComboBox::activated, this, [this](int entry) {
+        writeI2cDeviceId(entry);
+        Refresh_I2CControllerStatus();
+    });
+    connect(commands_, &QComboBox::activated, this, [this](int entry) {
+        writeI2cCommand(entry);
+        Refresh_I2CControllerStatus();
+    });
+    connect(registers_, &QComboBox::activated, this, [this](int entry) {
+        writeI2cRegisterAddress(entry);
+        Refresh_I2CControllerStatus();
+    });
+    for (HexByteBox* box : writeBoxes_) {
+        connect(box, &HexByteBox::keyReleased, this, [this, box](int i) {
+            validateWriteBox(i);
+            box->selectLeftOfCaret();
+        });
+        connect(box, &HexByteBox::enterPressed, this, [this](int i) { validateWriteBox(i); });
+        connect(box, &HexByteBox::focusLost, this, [this](int i) { validateWriteBox(i); });
+    }
+    // The read buffer only shows: its boxes write nothing back.
+    for (HexByteBox* box : readBoxes_) connect(box, &HexByteBox::keyReleased, box, [box] { box->selectLeftOfCaret(); });
+    connect(sendButton_, &QPushButton::clicked, this, [this] { sendClicked(); });
+    connect(helpButton_, &QPushButton::clicked, this, [] { ShowHelpTopic(kI2cControllerHelpPage); });
+    connect(okButton_, &QPushButton::clicked, this, [this] { close(); });
+    installHelpKey(this, kI2cControllerHelpPage);
+}
+
+void I2CControllerForm::I2CControllerBeschriftungaendern() {
+    const int sprache = language();
+    applyCaptions(this, i2cControllerCaptionedControls(),
+                  [sprache](std::string_view name) { return i2cControllerCaption(name, sprache); });
+    if (const auto frame = i2cControllerCaption("I2CCtrlFrame", sprache)) frame_->setTitle(qtText(*frame));
+}
+
+void I2CControllerForm::Load_I2CControllerToolTipps() {
+    const int sprache = language();
+    applyToolTips(this, i2cControllerToolTipControls(),
+                  [sprache](std::string_view name) { return i2cControllerToolTip(name, sprache); });
+}
+
+void I2CControllerForm::Update() {
+    showSelections();
+    showBuffers();
+    showRegisterSets();
+    Refresh_I2CControllerStatus();
+}
+
+// Each list shows the entry the bus acts on for its register; showing writes nothing.
+void I2CControllerForm::showSelections() {
+    const IoPortMap& p = ioPortMap();
+    select(devices_, i2cDeviceEntryShown(registerByte(p.I2CDevIDPort)));
+    select(commands_, i2cCommandEntryShown(registerByte(p.I2CCmdPort)));
+    select(registers_, i2cRegisterEntryShown(registerByte(p.I2CRegAdrPort)));
+}
+
+void I2CControllerForm::showBuffers() {
+    const IoPortMap& p = ioPortMap();
+    for (int i = 0; i < 4; ++i) {
+        writeBoxes_[at(i)]->showText(qtText(registerByteText(p.I2CWrBufPort[at(i)])));
+        writeBoxes_[at(i)]->setModified(false);
+        readBoxes_[at(i)]->showText(qtText(registerByteText(p.I2CRdBufPort[at(i)])));
+    }
+}
+
+void I2CControllerForm::showRegisterSets() {
+    for (int d = 1; d <= kI2cListedDevices; ++d) registerSets_->item(d - 1)->setText(qtText(i2cRegisterSetLine(d)));
+}
+
+void I2CControllerForm::Refresh_I2CControllerStatus() {
+    status_->setText(statusText(I2CCfgLabel(readI2cControllerCells())));
+}
+
+// An untouched box writes nothing; an edited one writes its byte at once.
+void I2CControllerForm::validateWriteBox(int box) {
+    HexByteBox* edit = writeBoxes_[at(box)];
+    if (!edit->isModified()) return;
+    const std::string text = HexMask(edit->text().toStdString(), 2, 255);
+    edit->showText(qtText(text));
+    edit->setModified(false);
+    writeI2cWriteBufferByte(box, text);
+    Refresh_I2CControllerStatus();
+}
+
+void I2CControllerForm::sendClicked() {
+    sendI2cRequest(peripheryCore());
+    showRegisterSets();
+    showSelections();
+    showBuffers();
+    Refresh_I2CControllerStatus();
+}
+
+}  // namespace tw

@@ -1,0 +1,226 @@
+#include "chipdialogs/gui/IRQControllerForm.h"
+
+#include "chipdialogs/ControllerRegisters.h"
+#include "chipdialogs/IrqControllerDialog.h"
+#include "chipdialogs/IrqControllerTexts.h"
+#include "core/MachineState.h"
+#include "core/gui/HelpWindow.h"
+#include "core/gui/QtText.h"
+#include "core/gui/WindowHelpers.h"
+#include "periphery/PeripheryCore.h"
+#include "windowparts/CaptionAppliers.h"
+#include "windowparts/HelpKey.h"
+#include "windowparts/HexByteBox.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+namespace tw {
+
+namespace {
+
+constexpr std::size_t at(int i) { return static_cast<std::size_t>(i); }
+
+QRect twips(int x, int y, int w, int h) { return {twipsToPx(x), twipsToPx(y), twipsToPx(w), twipsToPx(h)}; }
+QString indexed(const char* name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); }
+
+constexpr std::array<const char*, kIrqRowCount> kRowNames{"IRQSetCheck", "IRQDisabledCheck", "IRQMaskCheck",
+                                                          "IRQNextCheck"};
+
+// Lefts and tops of the check boxes, row by row (twips, in the frame).
+struct BoxColumn {
+    int left;
+    int width;
+    int height;
+    std::array<int, kIrqBoxesPerRow> tops;
+};
+constexpr std::array<BoxColumn, kIrqRowCount> kColumns{{
+    {150, 825, 285, {480, 780, 1080, 1380, 1680, 1980}},
+    {1050, 795, 210, {510, 810, 1080, 1380, 1710, 2010}},
+    {2010, 855, 315, {450, 750, 1050, 1350, 1650, 1950}},
+    {3030, 855, 315, {450, 750, 1050, 1350, 1650, 1950}},
+}};
+constexpr std::array<int, 3> kPointerLefts{120, 1380, 2760};
+
+QLabel* label(const char* name, const QRect& place, QWidget* parent) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(QLatin1String(name));
+    l->setGeometry(place);
+    return l;
+}
+
+QPushButton* button(const char* name, const QRect& place, QWidget* parent) {
+    auto* b = new QPushButton(parent);
+    b->setObjectName(QLatin1String(name));
+    b->setAutoDefault(false);
+    b->setGeometry(place);
+    return b;
+}
+
+QString statusText(const std::string& text) { return qtText(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+
+int language() { return machine().Sprache == 1 ? 1 : 0; }
+
+}  // namespace
+
+IRQControllerForm::IRQControllerForm() : QDialog(nullptr) {
+    setObjectName(QLatin1String(kIrqControllerFormName));
+    buildControls();
+    connectControls();
+    IRQControllerBeschriftungaendern();
+    Load_IRQControllerToolTipps();
+    CenterForm(this);
+    Update();
+}
+
+void IRQControllerForm::buildControls() {
+    setFixedSize(twipsToPx(7485), twipsToPx(5355));
+    frame_ = new QGroupBox(this);
+    frame_->setObjectName(QStringLiteral("I2CCtrlFrame"));
+    frame_->setGeometry(twips(60, 120, 7365, 4635));
+
+    label("IRQLabel", twips(390, 240, 3405, 285), frame_)->setText(qtText(kIrqColumnHeads));
+    for (int r = 0; r < kIrqRowCount; ++r) {
+        const BoxColumn& c = kColumns[at(r)];
+        for (int i = 0; i < kIrqBoxesPerRow; ++i) {
+            auto* box = new QCheckBox(frame_);
+            box->setObjectName(indexed(kRowNames[at(r)], i));
+            box->setGeometry(twips(c.left, c.tops[at(i)], c.width, std::max(c.height, 285)));
+            checks_[at(r)][at(i)] = box;
+        }
+    }
+
+    label("PointerTable", twips(120, 2340, 3405, 285), frame_);
+    label("Label1", twips(120, 2580, 3615, 225), frame_)->setText(qtText(kIrqPointerHeadsTop));
+    label("Label2", twips(120, 3210, 3615, 225), frame_)->setText(qtText(kIrqPointerHeadsBottom));
+    for (int i = 0; i < kIrqLinesServed; ++i) {
+        auto* box = new HexByteBox(i, {.width = 4, .keys = HexByteBox::Keys::ValidateOnEnter}, frame_);
+        box->setObjectName(indexed("IRQPtrTabel", i));
+        box->setGeometry(twips(kPointerLefts[at(i % 3)], i < 3 ? 2820 : 3420, 945, 315));
+        pointerBoxes_[at(i)] = box;
+    }
+
+    receiveButton_ = button("IRQReceiveCmd", twips(90, 3900, 2205, 555), frame_);
+    label("Label3", twips(2430, 3870, 1305, 225), frame_)->setText(qtText(kIrqRequestHead));
+    requestBox_ = new HexByteBox(0, {.width = 6, .digits = "01", .keys = HexByteBox::Keys::ValidateOnEnter}, frame_);
+    requestBox_->setObjectName(QStringLiteral("IRQDetected"));
+    requestBox_->setGeometry(twips(2400, 4110, 1305, 345));
+
+    status_ = label("IRQCfgLabel", twips(3930, 240, 3315, 4185), frame_);
+    status_->setFrameShape(QFrame::Box);
+    status_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    status_->setTextFormat(Qt::PlainText);
+
+    helpButton_ = button("HelpCmd", twips(4980, 4860, 1185, 435), this);
+    okButton_ = button("OKButton", twips(6240, 4860, 1185, 435), this);
+    okButton_->setText(qtText(kIrqOkCaption));
+    okButton_->setDefault(true);
+}
+
+void IRQControllerForm::connectControls() {
+    for (int r = 0; r < kIrqRowCount; ++r) {
+        for (int i = 0; i < kIrqBoxesPerRow; ++i) {
+            connect(checks_[at(r)][at(i)], &QCheckBox::toggled, this,
+                    [this, r, i](bool on) { checkBoxToggled(r, i, on); });
+        }
+    }
+    for (HexByteBox* box : pointerBoxes_) {
+        connect(box, &HexByteBox::keyReleased, this, [this, box](int i) {
+            validatePointerBox(i);
+            box->selectLeftOfCaret();
+        });
+        connect(box, &HexByteBox::enterPressed, this, [this](int i) { validatePointerBox(i); });
+        connect(box, &HexByteBox::focusLost, this, [this](int i) { validatePointerBox(i); });
+    }
+    connect(requestBox_, &HexByteBox::keyReleased, this, [this] {
+        validateRequestBox();
+        requestBox_->selectLeftOfCaret();
+    });
+    connect(requestBox_, &HexByteBox::enterPressed, this, [this] { validateRequestBox(); });
+    connect(requestBox_, &HexByteBox::focusLost, this, [this] { validateRequestBox(); });
+    connect(receiveButton_, &QPushButton::clicked, this, [this] { receiveIrqClicked(); });
+    connect(helpButton_, &QPushButton::clicked, this, [] { ShowHelpTopic(kIrqControllerHelpPage); });
+    connect(okButton_, &QPushButton::clicked, this, [this] { close(); });
+    installHelpKey(this, kIrqControllerHelpPage);
+}
+
+void IRQControllerForm::IRQControllerBeschriftungaendern() {
+    const int sprache = language();
+    applyCaptions(this, irqControllerCaptionedControls(),
+                  [sprache](std::string_view name) { return irqControllerCaption(name, sprache); });
+    if (const auto frame = irqControllerCaption("I2CCtrlFrame", sprache)) frame_->setTitle(qtText(*frame));
+}
+
+void IRQControllerForm::Load_IRQControllerToolTipps() {
+    const int sprache = language();
+    const auto tip = [sprache](std::string_view name) { return irqControllerToolTip(name, sprache); };
+    applyToolTips(this, irqControllerToolTipControls(), tip);
+    for (int r = 0; r < kIrqRowCount; ++r) {
+        const auto text = tip(kRowNames[at(r)]);
+        if (!text) continue;
+        for (QCheckBox* box : checks_[at(r)]) box->setToolTip(qtText(*text));
+    }
+}
+
+void IRQControllerForm::Update() {
+    for (auto& row : checks_) {
+        for (int i = 0; i < kIrqBoxesPerRow; ++i) row[at(i)]->setText(QStringLiteral("IRQ #%1").arg(i));
+    }
+    showCheckBoxes();
+    const IrqControllerCells cells = readIrqControllerCells();
+    for (int i = 0; i < kIrqLinesServed; ++i) {
+        HexByteBox* box = pointerBoxes_[at(i)];
+        box->showText(qtText(irqServiceAddressText(irqServiceAddress(cells, i))));
+        box->setModified(false);
+    }
+    requestBox_->showText(qtText(irqRequestDigits(machine().IRQRequest)));
+    Refresh_IRQControllerStatus();
+}
+
+// The boxes follow the registers; showing a state writes nothing.
+void IRQControllerForm::showCheckBoxes() {
+    for (int r = 0; r < kIrqRowCount; ++r) {
+        const int value = registerByte(irqRowAddress(kIrqRows[at(r)]));
+        for (int i = 0; i < kIrqBoxesPerRow; ++i) {
+            QCheckBox* box = checks_[at(r)][at(i)];
+            const QSignalBlocker blocker(box);
+            box->setChecked(registerBit(value, i));
+        }
+    }
+}
+
+void IRQControllerForm::Refresh_IRQControllerStatus() {
+    status_->setText(statusText(IRQCfgLabel(readIrqControllerCells())));
+}
+
+void IRQControllerForm::checkBoxToggled(int row, int box, bool on) {
+    writeRegisterBit(irqRowAddress(kIrqRows[at(row)]), box, on);
+    Refresh_IRQControllerStatus();
+}
+
+// A box the user has not typed into keeps its register as it stands.
+void IRQControllerForm::validatePointerBox(int line) {
+    HexByteBox* box = pointerBoxes_[at(line)];
+    if (!box->isModified()) return;
+    const std::string text = validatedIrqServiceAddress(box->text().toStdString());
+    box->showText(qtText(text));
+    box->setModified(false);
+    writeIrqServiceAddress(line, text);
+    Refresh_IRQControllerStatus();
+}
+
+void IRQControllerForm::validateRequestBox() {
+    requestBox_->showText(qtText(validatedIrqRequestDigits(requestBox_->text().toStdString())));
+}
+
+void IRQControllerForm::receiveIrqClicked() {
+    validateRequestBox();
+    receiveIrq(requestBox_->text().toStdString(), peripheryCore());
+    showCheckBoxes();
+    Refresh_IRQControllerStatus();
+}
+
+}  // namespace tw
