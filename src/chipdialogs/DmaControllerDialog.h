@@ -54,6 +54,8 @@ inline constexpr std::array<DmaDeviceWindow, 8> kDmaDeviceWindows{{
     {0x60, 0x6F}, {0x70, 0x7F}, {0x80, 0x85}, {0x86, 0x8F}, {0x90, 0x9F}, {0xA0, 0xAF}, {0xB0, 0xB7}, {0xB8, 0xBF},
 }};
 std::string dmaMemoryLine(int k);
+// The longest line: a window of sixteen cells.
+inline constexpr int kDmaMemoryLineChars = 16 + 16 * 3;
 
 // One DMA pass of what the four registers hold, as phases 1 and 2 run it: the
 // Once registers are latched, the devices served, the served Once bits dropped

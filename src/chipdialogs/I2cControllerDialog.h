@@ -41,6 +41,7 @@ std::string I2CCfgLabel(const I2cControllerCells& cells);
 inline constexpr int kI2cListedDevices = 8;
 inline constexpr int kI2cListedRegisters = 16;
 std::string i2cRegisterSetLine(int device);
+inline constexpr int kI2cRegisterSetLineChars = 8 + kI2cListedRegisters * 3;
 
 // A user's choice in a list or edit of a write-buffer box, written at once.
 void writeI2cDeviceId(int entry);

@@ -1,6 +1,7 @@
 #include "chipdialogs/gui/DMAControllerForm.h"
 
 #include "chipdialogs/ControllerRegisters.h"
+#include "chipdialogs/gui/ControllerWindowParts.h"
 #include "chipdialogs/DmaControllerDialog.h"
 #include "chipdialogs/DmaControllerTexts.h"
 #include "core/MachineState.h"
@@ -27,9 +28,6 @@ namespace {
 
 constexpr std::size_t at(int i) { return static_cast<std::size_t>(i); }
 
-QRect twips(int x, int y, int w, int h) { return {twipsToPx(x), twipsToPx(y), twipsToPx(w), twipsToPx(h)}; }
-QString indexed(const char* name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); }
-
 // Columns left to right: name, left, width.
 struct CheckColumn {
     const char* name;
@@ -38,38 +36,11 @@ struct CheckColumn {
 };
 constexpr std::array<CheckColumn, kDmaColumnCount> kCheckColumns{{
     {"DMARdPermCheck", 120, 1185},
-    {"DMARdOnceCheck", 1410, 1125},
+    {"DMARdOnceCheck", 1410, 1185},
     {"DMAWrPermCheck", 3960, 1185},
     {"DMAWrOnceCheck", 5370, 1185},
 }};
 constexpr int rowTop(int i) { return i < 6 ? 1020 + 300 * i : (i == 6 ? 2790 : 3060); }
-
-QLabel* label(const char* name, const QRect& place, QWidget* parent) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(QLatin1String(name));
-    l->setGeometry(place);
-    return l;
-}
-
-QLabel* statusLabel(const char* name, const QRect& place, QWidget* parent) {
-    QLabel* l = label(name, place, parent);
-    l->setFrameShape(QFrame::Box);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    l->setTextFormat(Qt::PlainText);
-    return l;
-}
-
-QPushButton* button(const char* name, const QRect& place, QWidget* parent) {
-    auto* b = new QPushButton(parent);
-    b->setObjectName(QLatin1String(name));
-    b->setAutoDefault(false);
-    b->setGeometry(place);
-    return b;
-}
-
-QString statusText(const std::string& text) { return qtText(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
-
-int language() { return machine().Sprache == 1 ? 1 : 0; }
 
 }  // namespace
 
@@ -81,52 +52,67 @@ DMAControllerForm::DMAControllerForm() : QDialog(nullptr) {
     Load_DMAControllerToolTipps();
     CenterForm(this);
     Update();
+    fitTexts();
+}
+
+// The texts as the first Update leaves them, in the room the layout gives them.
+void DMAControllerForm::fitTexts() {
+    fitLabelCaptions(this);
+    for (auto& column : checks_) {
+        for (QCheckBox* box : column) fitCheckBoxCaption(box);
+    }
+    for (QLabel* label : {readStatus_, writeStatus_, legend_}) fitLabelText(label);
+    fitListFont(memoryTable_, kDmaMemoryLineChars, static_cast<int>(kDmaDeviceWindows.size()));
 }
 
 void DMAControllerForm::buildControls() {
     setFixedSize(twipsToPx(7500), twipsToPx(6765));
+    setFont(controlFont());
     frame_ = new QGroupBox(this);
     frame_->setObjectName(QStringLiteral("DMACtrlFrame"));
-    frame_->setGeometry(twips(60, 120, 7365, 6075));
+    frame_->setGeometry(twipsRect(60, 120, 7365, 6075));
 
-    readStatus_ = statusLabel("DMACfgLabelRd", twips(90, 240, 3255, 495), frame_);
-    writeStatus_ = statusLabel("DMACfgLabelWr", twips(3960, 240, 3255, 495), frame_);
-    label("DMARdLabel", twips(90, 810, 2535, 255), frame_)->setText(qtText(kDmaReadHeads));
-    label("DMAWRLabel", twips(3930, 810, 2625, 255), frame_)->setText(qtText(kDmaWriteHeads));
+    readStatus_ = statusLabel("DMACfgLabelRd", twipsRect(90, 240, 3255, 495), frame_);
+    writeStatus_ = statusLabel("DMACfgLabelWr", twipsRect(3960, 240, 3255, 495), frame_);
+    namedLabel("DMARdLabel", twipsRect(90, 810, 2535, 255), frame_)->setText(qtText(kDmaReadHeads));
+    namedLabel("DMAWRLabel", twipsRect(3930, 810, 2625, 255), frame_)->setText(qtText(kDmaWriteHeads));
     for (int c = 0; c < kDmaColumnCount; ++c) {
         const CheckColumn& column = kCheckColumns[at(c)];
         for (int i = 0; i < kDmaBoxesPerColumn; ++i) {
             auto* box = new QCheckBox(frame_);
-            box->setObjectName(indexed(column.name, i));
-            box->setGeometry(twips(column.left, rowTop(i), column.width, 315));
+            box->setObjectName(indexedName(column.name, i));
+            box->setGeometry(twipsRect(column.left, rowTop(i), column.width, 315));
             checks_[at(c)][at(i)] = box;
         }
     }
-    legend_ = statusLabel("DMACfgLabelLegende", twips(90, 3450, 3615, 705), frame_);
+    legend_ = statusLabel("DMACfgLabelLegende", twipsRect(90, 3450, 3615, 705), frame_);
 
-    label("SetDMAByte", twips(3900, 3510, 1695, 255), frame_)->setText(qtText(kDmaSetByteCaption));
+    namedLabel("SetDMAByte", twipsRect(3900, 3510, 1695, 255), frame_)->setText(qtText(kDmaSetByteCaption));
     byteBox_ = new HexByteBox(0, {.keys = HexByteBox::Keys::ValidateOnEnter}, frame_);
     byteBox_->setObjectName(QStringLiteral("DMAByte"));
-    byteBox_->setGeometry(twips(3900, 3780, 435, 315));
+    byteBox_->setGeometry(twipsRect(3900, 3780, 435, 315));
+    byteBox_->setFont(boxFont());
     addresses_ = new QComboBox(frame_);
     addresses_->setObjectName(QStringLiteral("DMAAddressCombo"));
-    addresses_->setGeometry(twips(4380, 3780, 1275, 330));
+    addresses_->setGeometry(twipsRect(4380, 3780, 1275, 330));
+    addresses_->setFont(boxFont());
     {
         // The list never changes: filled once, so a refresh keeps the user's address.
         const QSignalBlocker blocker(addresses_);
         for (int i = 0; i < kDmaAddressEntryCount; ++i) addresses_->addItem(qtText(dmaAddressEntry(i)));
         addresses_->setCurrentIndex(0);
     }
-    writeReadButton_ = button("DMAWrRdCmd", twips(5700, 3480, 1515, 645), frame_);
+    writeReadButton_ = namedButton("DMAWrRdCmd", twipsRect(5700, 3480, 1515, 645), frame_);
     writeReadButton_->setText(qtText(kDmaWriteReadCaption));
 
     memoryTable_ = new QListWidget(frame_);
     memoryTable_->setObjectName(QStringLiteral("DMAMemoryTabelListBox"));
-    memoryTable_->setGeometry(twips(90, 4200, 7125, 1740));
+    memoryTable_->setGeometry(twipsRect(90, 4200, 7125, 1740));
+    memoryTable_->setFont(boxFont());
     for (std::size_t k = 0; k < kDmaDeviceWindows.size(); ++k) memoryTable_->addItem(QString());
 
-    helpButton_ = button("HelpCmd", twips(4980, 6270, 1185, 435), this);
-    okButton_ = button("OKButton", twips(6240, 6270, 1185, 435), this);
+    helpButton_ = namedButton("HelpCmd", twipsRect(4980, 6270, 1185, 435), this);
+    okButton_ = namedButton("OKButton", twipsRect(6240, 6270, 1185, 435), this);
     okButton_->setText(qtText(kDmaOkCaption));
     okButton_->setDefault(true);
 }
@@ -152,14 +138,14 @@ void DMAControllerForm::connectControls() {
 }
 
 void DMAControllerForm::DMAControllerBeschriftungaendern() {
-    const int sprache = language();
+    const int sprache = windowLanguage();
     applyCaptions(this, dmaControllerCaptionedControls(),
                   [sprache](std::string_view name) { return dmaControllerCaption(name, sprache); });
     if (const auto frame = dmaControllerCaption("DMACtrlFrame", sprache)) frame_->setTitle(qtText(*frame));
 }
 
 void DMAControllerForm::Load_DMAControllerToolTipps() {
-    const int sprache = language();
+    const int sprache = windowLanguage();
     const auto tip = [sprache](std::string_view name) { return dmaControllerToolTip(name, sprache); };
     applyToolTips(this, dmaControllerToolTipControls(), tip);
     for (int c = 0; c < kDmaColumnCount; ++c) {
@@ -178,9 +164,9 @@ void DMAControllerForm::Update() {
 
 void DMAControllerForm::Refresh_DMAControllerStatus() {
     const DmaRequestRegisters registers = readDmaRequestRegisters();
-    readStatus_->setText(statusText(DMACfgLabelRd(registers)));
-    writeStatus_->setText(statusText(DMACfgLabelWr(registers)));
-    legend_->setText(statusText(DMACfgLabelLegende()));
+    readStatus_->setText(statusLabelText(DMACfgLabelRd(registers)));
+    writeStatus_->setText(statusLabelText(DMACfgLabelWr(registers)));
+    legend_->setText(statusLabelText(DMACfgLabelLegende()));
     // The boxes follow the registers; showing a state writes nothing.
     for (int c = 0; c < kDmaColumnCount; ++c) {
         const int value = registerByte(dmaColumnAddress(kDmaColumns[at(c)]));

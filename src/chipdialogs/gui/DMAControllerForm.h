@@ -27,6 +27,7 @@ public:
 private:
     void buildControls();
     void connectControls();
+    void fitTexts();
     void DMAControllerBeschriftungaendern();
     void Load_DMAControllerToolTipps();
     void Refresh_DMAControllerStatus();

@@ -1,6 +1,7 @@
 #include "chipdialogs/gui/I2CControllerForm.h"
 
 #include "chipdialogs/ControllerRegisters.h"
+#include "chipdialogs/gui/ControllerWindowParts.h"
 #include "chipdialogs/I2cControllerDialog.h"
 #include "chipdialogs/I2cControllerTexts.h"
 #include "core/IoPortMap.h"
@@ -27,30 +28,13 @@ namespace {
 
 constexpr std::size_t at(int i) { return static_cast<std::size_t>(i); }
 
-QRect twips(int x, int y, int w, int h) { return {twipsToPx(x), twipsToPx(y), twipsToPx(w), twipsToPx(h)}; }
-QString indexed(const char* name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); }
-
 constexpr std::array<int, 4> kBoxLefts{4500, 5040, 5580, 6120};
-
-QLabel* label(const char* name, const QRect& place, QWidget* parent) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(QLatin1String(name));
-    l->setGeometry(place);
-    return l;
-}
-
-QPushButton* button(const char* name, const QRect& place, QWidget* parent) {
-    auto* b = new QPushButton(parent);
-    b->setObjectName(QLatin1String(name));
-    b->setAutoDefault(false);
-    b->setGeometry(place);
-    return b;
-}
 
 QComboBox* list(const char* name, const QRect& place, QWidget* parent) {
     auto* combo = new QComboBox(parent);
     combo->setObjectName(QLatin1String(name));
     combo->setGeometry(place);
+    combo->setFont(boxFont());
     return combo;
 }
 
@@ -65,10 +49,6 @@ void select(QComboBox* combo, int entry) {
     combo->setCurrentIndex(entry);
 }
 
-QString statusText(const std::string& text) { return qtText(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
-
-int language() { return machine().Sprache == 1 ? 1 : 0; }
-
 }  // namespace
 
 I2CControllerForm::I2CControllerForm() : QDialog(nullptr) {
@@ -79,26 +59,35 @@ I2CControllerForm::I2CControllerForm() : QDialog(nullptr) {
     Load_I2CControllerToolTipps();
     CenterForm(this);
     Update();
+    fitTexts();
+}
+
+// The texts as the first Update leaves them, in the room the layout gives them.
+void I2CControllerForm::fitTexts() {
+    fitLabelCaptions(this);
+    fitLabelText(status_);
+    fitListFont(registerSets_, kI2cRegisterSetLineChars, kI2cListedDevices);
 }
 
 void I2CControllerForm::buildControls() {
     setFixedSize(twipsToPx(6780), twipsToPx(6255));
+    setFont(controlFont());
     frame_ = new QGroupBox(this);
     frame_->setObjectName(QStringLiteral("I2CCtrlFrame"));
-    frame_->setGeometry(twips(60, 60, 6645, 5595));
+    frame_->setGeometry(twipsRect(60, 60, 6645, 5595));
 
-    status_ = label("I2CCfgLabel", twips(150, 240, 6405, 1605), frame_);
+    status_ = namedLabel("I2CCfgLabel", twipsRect(150, 240, 6405, 1605), frame_);
     status_->setFrameShape(QFrame::Box);
     status_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     status_->setTextFormat(Qt::PlainText);
 
-    label("I2CDevLabel", twips(150, 1920, 1545, 285), frame_)->setText(qtText(kI2cDeviceHead));
-    label("I2CCmdLabel", twips(1830, 1920, 1545, 225), frame_)->setText(qtText(kI2cCommandHead));
-    label("I2CRegLabel", twips(3690, 1920, 735, 225), frame_)->setText(qtText(kI2cRegisterHead));
-    label("WrPufferLabel", twips(4530, 1920, 1155, 255), frame_);
-    devices_ = list("I2CDevCombo", twips(150, 2190, 1635, 330), frame_);
-    commands_ = list("I2CCmdCombo", twips(1800, 2190, 1845, 330), frame_);
-    registers_ = list("I2CRegCombo", twips(3660, 2190, 735, 330), frame_);
+    namedLabel("I2CDevLabel", twipsRect(150, 1920, 1545, 285), frame_)->setText(qtText(kI2cDeviceHead));
+    namedLabel("I2CCmdLabel", twipsRect(1830, 1920, 1545, 225), frame_)->setText(qtText(kI2cCommandHead));
+    namedLabel("I2CRegLabel", twipsRect(3690, 1920, 735, 225), frame_)->setText(qtText(kI2cRegisterHead));
+    namedLabel("WrPufferLabel", twipsRect(4530, 1920, 1155, 255), frame_);
+    devices_ = list("I2CDevCombo", twipsRect(150, 2190, 1635, 330), frame_);
+    commands_ = list("I2CCmdCombo", twipsRect(1800, 2190, 1845, 330), frame_);
+    registers_ = list("I2CRegCombo", twipsRect(3660, 2190, 735, 330), frame_);
     fill(devices_, kI2cDeviceEntries);
     fill(commands_, kI2cCommandEntries);
     std::array<std::string, kI2cRegisterEntryCount> registerEntries;
@@ -107,27 +96,30 @@ void I2CControllerForm::buildControls() {
 
     for (int i = 0; i < 4; ++i) {
         auto* box = new HexByteBox(i, {.keys = HexByteBox::Keys::ValidateOnEnter}, frame_);
-        box->setObjectName(indexed("I2CWrByte", i));
-        box->setGeometry(twips(kBoxLefts[at(i)], 2190, 435, 315));
+        box->setObjectName(indexedName("I2CWrByte", i));
+        box->setGeometry(twipsRect(kBoxLefts[at(i)], 2190, 435, 315));
+        box->setFont(boxFont());
         writeBoxes_[at(i)] = box;
     }
-    sendButton_ = button("SendI2CRequestCmd", twips(150, 2580, 4245, 585), frame_);
-    label("RdPufferLabel", twips(4500, 2580, 1155, 255), frame_);
+    sendButton_ = namedButton("SendI2CRequestCmd", twipsRect(150, 2580, 4245, 585), frame_);
+    namedLabel("RdPufferLabel", twipsRect(4500, 2580, 1155, 255), frame_);
     for (int i = 0; i < 4; ++i) {
         auto* box = new HexByteBox(i, {.keys = HexByteBox::Keys::ValidateOnEnter, .locked = true}, frame_);
-        box->setObjectName(indexed("I2CRdByte", i));
-        box->setGeometry(twips(kBoxLefts[at(i)], 2850, 435, 315));
+        box->setObjectName(indexedName("I2CRdByte", i));
+        box->setGeometry(twipsRect(kBoxLefts[at(i)], 2850, 435, 315));
+        box->setFont(boxFont());
         readBoxes_[at(i)] = box;
     }
 
-    label("I2CRegTableLabel", twips(120, 3270, 3315, 285), frame_)->setText(qtText(kI2cRegisterTableHead));
+    namedLabel("I2CRegTableLabel", twipsRect(120, 3270, 3315, 285), frame_)->setText(qtText(kI2cRegisterTableHead));
     registerSets_ = new QListWidget(frame_);
     registerSets_->setObjectName(QStringLiteral("I2CRegisterSetListBox"));
-    registerSets_->setGeometry(twips(90, 3510, 6405, 1950));
+    registerSets_->setGeometry(twipsRect(90, 3510, 6405, 1950));
+    registerSets_->setFont(boxFont());
     for (int d = 1; d <= kI2cListedDevices; ++d) registerSets_->addItem(QString());
 
-    helpButton_ = button("HelpCmd", twips(4200, 5730, 1185, 435), this);
-    okButton_ = button("OKButton", twips(5520, 5730, 1185, 435), this);
+    helpButton_ = namedButton("HelpCmd", twipsRect(4200, 5730, 1185, 435), this);
+    okButton_ = namedButton("OKButton", twipsRect(5520, 5730, 1185, 435), this);
     okButton_->setText(qtText(kI2cOkCaption));
     okButton_->setDefault(true);
 }
@@ -163,14 +155,14 @@ void I2CControllerForm::connectControls() {
 }
 
 void I2CControllerForm::I2CControllerBeschriftungaendern() {
-    const int sprache = language();
+    const int sprache = windowLanguage();
     applyCaptions(this, i2cControllerCaptionedControls(),
                   [sprache](std::string_view name) { return i2cControllerCaption(name, sprache); });
     if (const auto frame = i2cControllerCaption("I2CCtrlFrame", sprache)) frame_->setTitle(qtText(*frame));
 }
 
 void I2CControllerForm::Load_I2CControllerToolTipps() {
-    const int sprache = language();
+    const int sprache = windowLanguage();
     applyToolTips(this, i2cControllerToolTipControls(),
                   [sprache](std::string_view name) { return i2cControllerToolTip(name, sprache); });
 }
@@ -204,7 +196,7 @@ void I2CControllerForm::showRegisterSets() {
 }
 
 void I2CControllerForm::Refresh_I2CControllerStatus() {
-    status_->setText(statusText(I2CCfgLabel(readI2cControllerCells())));
+    status_->setText(statusLabelText(I2CCfgLabel(readI2cControllerCells())));
 }
 
 // An untouched box writes nothing; an edited one writes its byte at once.

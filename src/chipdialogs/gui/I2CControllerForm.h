@@ -26,6 +26,7 @@ public:
 private:
     void buildControls();
     void connectControls();
+    void fitTexts();
     void I2CControllerBeschriftungaendern();
     void Load_I2CControllerToolTipps();
     void Refresh_I2CControllerStatus();

@@ -1,6 +1,7 @@
 #include "chipdialogs/gui/IRQControllerForm.h"
 
 #include "chipdialogs/ControllerRegisters.h"
+#include "chipdialogs/gui/ControllerWindowParts.h"
 #include "chipdialogs/IrqControllerDialog.h"
 #include "chipdialogs/IrqControllerTexts.h"
 #include "core/MachineState.h"
@@ -24,45 +25,25 @@ namespace {
 
 constexpr std::size_t at(int i) { return static_cast<std::size_t>(i); }
 
-QRect twips(int x, int y, int w, int h) { return {twipsToPx(x), twipsToPx(y), twipsToPx(w), twipsToPx(h)}; }
-QString indexed(const char* name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); }
-
 constexpr std::array<const char*, kIrqRowCount> kRowNames{"IRQSetCheck", "IRQDisabledCheck", "IRQMaskCheck",
                                                           "IRQNextCheck"};
 
-// Lefts and tops of the check boxes, row by row (twips, in the frame).
+// Lefts and tops of the check boxes, row by row (twips, in the frame). Each
+// box reaches to the next column, so that its caption fits beside a wider
+// indicator than the layout was drawn for.
 struct BoxColumn {
     int left;
     int width;
-    int height;
     std::array<int, kIrqBoxesPerRow> tops;
 };
 constexpr std::array<BoxColumn, kIrqRowCount> kColumns{{
-    {150, 825, 285, {480, 780, 1080, 1380, 1680, 1980}},
-    {1050, 795, 210, {510, 810, 1080, 1380, 1710, 2010}},
-    {2010, 855, 315, {450, 750, 1050, 1350, 1650, 1950}},
-    {3030, 855, 315, {450, 750, 1050, 1350, 1650, 1950}},
+    {150, 885, {480, 780, 1080, 1380, 1680, 1980}},
+    {1050, 945, {510, 810, 1080, 1380, 1710, 2010}},
+    {2010, 1005, {450, 750, 1050, 1350, 1650, 1950}},
+    {3030, 885, {450, 750, 1050, 1350, 1650, 1950}},
 }};
+constexpr int kCheckHeight = 285;
 constexpr std::array<int, 3> kPointerLefts{120, 1380, 2760};
-
-QLabel* label(const char* name, const QRect& place, QWidget* parent) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(QLatin1String(name));
-    l->setGeometry(place);
-    return l;
-}
-
-QPushButton* button(const char* name, const QRect& place, QWidget* parent) {
-    auto* b = new QPushButton(parent);
-    b->setObjectName(QLatin1String(name));
-    b->setAutoDefault(false);
-    b->setGeometry(place);
-    return b;
-}
-
-QString statusText(const std::string& text) { return qtText(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
-
-int language() { return machine().Sprache == 1 ? 1 : 0; }
 
 }  // namespace
 
@@ -74,48 +55,61 @@ IRQControllerForm::IRQControllerForm() : QDialog(nullptr) {
     Load_IRQControllerToolTipps();
     CenterForm(this);
     Update();
+    fitTexts();
+}
+
+// The texts as the first Update leaves them, in the room the layout gives them.
+void IRQControllerForm::fitTexts() {
+    fitLabelCaptions(this);
+    for (auto& row : checks_) {
+        for (QCheckBox* box : row) fitCheckBoxCaption(box);
+    }
+    fitLabelText(status_);
 }
 
 void IRQControllerForm::buildControls() {
     setFixedSize(twipsToPx(7485), twipsToPx(5355));
+    setFont(controlFont());
     frame_ = new QGroupBox(this);
     frame_->setObjectName(QStringLiteral("I2CCtrlFrame"));
-    frame_->setGeometry(twips(60, 120, 7365, 4635));
+    frame_->setGeometry(twipsRect(60, 120, 7365, 4635));
 
-    label("IRQLabel", twips(390, 240, 3405, 285), frame_)->setText(qtText(kIrqColumnHeads));
+    namedLabel("IRQLabel", twipsRect(390, 240, 3405, 285), frame_)->setText(qtText(kIrqColumnHeads));
     for (int r = 0; r < kIrqRowCount; ++r) {
         const BoxColumn& c = kColumns[at(r)];
         for (int i = 0; i < kIrqBoxesPerRow; ++i) {
             auto* box = new QCheckBox(frame_);
-            box->setObjectName(indexed(kRowNames[at(r)], i));
-            box->setGeometry(twips(c.left, c.tops[at(i)], c.width, std::max(c.height, 285)));
+            box->setObjectName(indexedName(kRowNames[at(r)], i));
+            box->setGeometry(twipsRect(c.left, c.tops[at(i)], c.width, kCheckHeight));
             checks_[at(r)][at(i)] = box;
         }
     }
 
-    label("PointerTable", twips(120, 2340, 3405, 285), frame_);
-    label("Label1", twips(120, 2580, 3615, 225), frame_)->setText(qtText(kIrqPointerHeadsTop));
-    label("Label2", twips(120, 3210, 3615, 225), frame_)->setText(qtText(kIrqPointerHeadsBottom));
+    namedLabel("PointerTable", twipsRect(120, 2340, 3405, 285), frame_);
+    namedLabel("Label1", twipsRect(120, 2580, 3615, 225), frame_)->setText(qtText(kIrqPointerHeadsTop));
+    namedLabel("Label2", twipsRect(120, 3210, 3615, 225), frame_)->setText(qtText(kIrqPointerHeadsBottom));
     for (int i = 0; i < kIrqLinesServed; ++i) {
         auto* box = new HexByteBox(i, {.width = 4, .keys = HexByteBox::Keys::ValidateOnEnter}, frame_);
-        box->setObjectName(indexed("IRQPtrTabel", i));
-        box->setGeometry(twips(kPointerLefts[at(i % 3)], i < 3 ? 2820 : 3420, 945, 315));
+        box->setObjectName(indexedName("IRQPtrTabel", i));
+        box->setGeometry(twipsRect(kPointerLefts[at(i % 3)], i < 3 ? 2820 : 3420, 945, 315));
+        box->setFont(boxFont());
         pointerBoxes_[at(i)] = box;
     }
 
-    receiveButton_ = button("IRQReceiveCmd", twips(90, 3900, 2205, 555), frame_);
-    label("Label3", twips(2430, 3870, 1305, 225), frame_)->setText(qtText(kIrqRequestHead));
+    receiveButton_ = namedButton("IRQReceiveCmd", twipsRect(90, 3900, 2205, 555), frame_);
+    namedLabel("Label3", twipsRect(2430, 3870, 1305, 225), frame_)->setText(qtText(kIrqRequestHead));
     requestBox_ = new HexByteBox(0, {.width = 6, .digits = "01", .keys = HexByteBox::Keys::ValidateOnEnter}, frame_);
     requestBox_->setObjectName(QStringLiteral("IRQDetected"));
-    requestBox_->setGeometry(twips(2400, 4110, 1305, 345));
+    requestBox_->setGeometry(twipsRect(2400, 4110, 1305, 345));
+    requestBox_->setFont(boxFont());
 
-    status_ = label("IRQCfgLabel", twips(3930, 240, 3315, 4185), frame_);
+    status_ = namedLabel("IRQCfgLabel", twipsRect(3930, 240, 3315, 4185), frame_);
     status_->setFrameShape(QFrame::Box);
     status_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     status_->setTextFormat(Qt::PlainText);
 
-    helpButton_ = button("HelpCmd", twips(4980, 4860, 1185, 435), this);
-    okButton_ = button("OKButton", twips(6240, 4860, 1185, 435), this);
+    helpButton_ = namedButton("HelpCmd", twipsRect(4980, 4860, 1185, 435), this);
+    okButton_ = namedButton("OKButton", twipsRect(6240, 4860, 1185, 435), this);
     okButton_->setText(qtText(kIrqOkCaption));
     okButton_->setDefault(true);
 }
@@ -148,14 +142,14 @@ void IRQControllerForm::connectControls() {
 }
 
 void IRQControllerForm::IRQControllerBeschriftungaendern() {
-    const int sprache = language();
+    const int sprache = windowLanguage();
     applyCaptions(this, irqControllerCaptionedControls(),
                   [sprache](std::string_view name) { return irqControllerCaption(name, sprache); });
     if (const auto frame = irqControllerCaption("I2CCtrlFrame", sprache)) frame_->setTitle(qtText(*frame));
 }
 
 void IRQControllerForm::Load_IRQControllerToolTipps() {
-    const int sprache = language();
+    const int sprache = windowLanguage();
     const auto tip = [sprache](std::string_view name) { return irqControllerToolTip(name, sprache); };
     applyToolTips(this, irqControllerToolTipControls(), tip);
     for (int r = 0; r < kIrqRowCount; ++r) {
@@ -193,7 +187,7 @@ void IRQControllerForm::showCheckBoxes() {
 }
 
 void IRQControllerForm::Refresh_IRQControllerStatus() {
-    status_->setText(statusText(IRQCfgLabel(readIrqControllerCells())));
+    status_->setText(statusLabelText(IRQCfgLabel(readIrqControllerCells())));
 }
 
 void IRQControllerForm::checkBoxToggled(int row, int box, bool on) {

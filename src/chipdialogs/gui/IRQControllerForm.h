@@ -25,6 +25,7 @@ public:
 private:
     void buildControls();
     void connectControls();
+    void fitTexts();
     void IRQControllerBeschriftungaendern();
     void Load_IRQControllerToolTipps();
     void Refresh_IRQControllerStatus();

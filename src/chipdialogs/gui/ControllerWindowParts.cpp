@@ -1,0 +1,113 @@
+#include "chipdialogs/gui/ControllerWindowParts.h"
+
+#include "core/MachineState.h"
+#include "core/gui/QtText.h"
+#include "core/gui/WindowHelpers.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace tw {
+
+QRect twipsRect(int left, int top, int width, int height) {
+    return {twipsToPx(left), twipsToPx(top), twipsToPx(width), twipsToPx(height)};
+}
+
+QString indexedName(const char* name, int index) {
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
+QLabel* namedLabel(const char* name, const QRect& place, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(place);
+    return label;
+}
+
+QLabel* statusLabel(const char* name, const QRect& place, QWidget* parent) {
+    QLabel* label = namedLabel(name, place, parent);
+    label->setFrameShape(QFrame::Box);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QPushButton* namedButton(const char* name, const QRect& place, QWidget* parent) {
+    auto* button = new QPushButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setAutoDefault(false);
+    button->setGeometry(place);
+    return button;
+}
+
+QString statusLabelText(const std::string& text) {
+    return qtText(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+QFont controlFont() {
+    QFont font(QStringLiteral("Arial"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(8.25);
+    return font;
+}
+
+QFont boxFont() {
+    QFont font(QStringLiteral("Courier New"));
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    font.setPointSizeF(8.25);
+    return font;
+}
+
+namespace {
+
+constexpr double kSmallestPoints = 6.0;
+constexpr double kStep = 0.25;
+
+// Shrinks `font` while `tooBig` holds for it.
+template <typename TooBig>
+QFont shrunk(QFont font, TooBig tooBig) {
+    while (font.pointSizeF() > kSmallestPoints && tooBig(font)) font.setPointSizeF(font.pointSizeF() - kStep);
+    return font;
+}
+
+}  // namespace
+
+void fitLabelText(QLabel* label) {
+    // Empty lines at the end take no room a reader needs.
+    QStringList lines = label->text().split(QLatin1Char('\n'));
+    while (lines.size() > 1 && lines.back().isEmpty()) lines.removeLast();
+    const QRect room = label->contentsRect().adjusted(1, 0, -1, 0);
+    label->setFont(shrunk(label->font(), [&](const QFont& font) {
+        const QFontMetrics metrics(font);
+        int widest = 0;
+        for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
+        return widest > room.width() || metrics.lineSpacing() * static_cast<int>(lines.size()) > room.height();
+    }));
+}
+
+void fitCheckBoxCaption(QCheckBox* box) {
+    const int room = box->width();
+    QFont font = box->font();
+    while (font.pointSizeF() > kSmallestPoints && box->sizeHint().width() > room) {
+        font.setPointSizeF(font.pointSizeF() - kStep);
+        box->setFont(font);
+    }
+}
+
+void fitListFont(QListWidget* list, int chars, int lines) {
+    const QRect room = list->contentsRect().adjusted(4, 2, -4, -2);
+    list->setFont(shrunk(list->font(), [&](const QFont& font) {
+        const QFontMetrics metrics(font);
+        return metrics.horizontalAdvance(QString(chars, QLatin1Char('0'))) > room.width() ||
+               metrics.height() * lines > room.height();
+    }));
+}
+
+int windowLanguage() { return machine().Sprache == 1 ? 1 : 0; }
+
+}  // namespace tw
