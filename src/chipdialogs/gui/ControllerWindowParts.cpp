@@ -3,6 +3,7 @@
 #include "core/MachineState.h"
 #include "core/gui/QtText.h"
 #include "core/gui/WindowHelpers.h"
+#include "windowparts/HexByteBox.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -42,6 +43,20 @@ QPushButton* namedButton(const char* name, const QRect& place, QWidget* parent) 
     button->setAutoDefault(false);
     button->setGeometry(place);
     return button;
+}
+
+void onBoxValidation(HexByteBox* box, QObject* context, const std::function<void(int index)>& validate) {
+    QObject::connect(box, &HexByteBox::keyReleased, context, [box, validate](int i) {
+        validate(i);
+        box->selectLeftOfCaret();
+    });
+    QObject::connect(box, &HexByteBox::enterPressed, context, validate);
+    QObject::connect(box, &HexByteBox::focusLost, context, validate);
+}
+
+void setArrayToolTip(const std::vector<QWidget*>& boxes, std::optional<std::string_view> text) {
+    if (!text) return;
+    for (QWidget* box : boxes) box->setToolTip(qtText(*text));
 }
 
 QString statusLabelText(const std::string& text) {

@@ -6,15 +6,22 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 class QCheckBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QObject;
 class QWidget;
 
 namespace tw {
+
+class HexByteBox;
 
 QRect twipsRect(int left, int top, int width, int height);
 // "Name(i)", the object name of box i of a control array.
@@ -25,6 +32,13 @@ QLabel* namedLabel(const char* name, const QRect& place, QWidget* parent);
 QLabel* statusLabel(const char* name, const QRect& place, QWidget* parent);
 // A button that never presses itself on Enter.
 QPushButton* namedButton(const char* name, const QRect& place, QWidget* parent);
+
+// A box's validation, run after every key released (one digit is then selected
+// left of the caret), on Enter and when the box loses the focus.
+void onBoxValidation(HexByteBox* box, QObject* context, const std::function<void(int index)>& validate);
+
+// One tool tip for every box of a control array (none: they keep theirs).
+void setArrayToolTip(const std::vector<QWidget*>& boxes, std::optional<std::string_view> text);
 
 // A status text with CR LF line ends as a label shows it.
 QString statusLabelText(const std::string& text);

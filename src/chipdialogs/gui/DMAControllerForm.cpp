@@ -125,12 +125,7 @@ void DMAControllerForm::connectControls() {
         }
     }
     connect(addresses_, &QComboBox::currentIndexChanged, this, [this] { showByte(); });
-    connect(byteBox_, &HexByteBox::keyReleased, this, [this] {
-        validateByteBox();
-        byteBox_->selectLeftOfCaret();
-    });
-    connect(byteBox_, &HexByteBox::enterPressed, this, [this] { validateByteBox(); });
-    connect(byteBox_, &HexByteBox::focusLost, this, [this] { validateByteBox(); });
+    onBoxValidation(byteBox_, this, [this](int) { validateByteBox(); });
     connect(writeReadButton_, &QPushButton::clicked, this, [this] { writeReadClicked(); });
     connect(helpButton_, &QPushButton::clicked, this, [] { ShowHelpTopic(kDmaControllerHelpPage); });
     connect(okButton_, &QPushButton::clicked, this, [this] { close(); });
@@ -149,9 +144,7 @@ void DMAControllerForm::Load_DMAControllerToolTipps() {
     const auto tip = [sprache](std::string_view name) { return dmaControllerToolTip(name, sprache); };
     applyToolTips(this, dmaControllerToolTipControls(), tip);
     for (int c = 0; c < kDmaColumnCount; ++c) {
-        const auto text = tip(kCheckColumns[at(c)].name);
-        if (!text) continue;
-        for (QCheckBox* box : checks_[at(c)]) box->setToolTip(qtText(*text));
+        setArrayToolTip({checks_[at(c)].begin(), checks_[at(c)].end()}, tip(kCheckColumns[at(c)].name));
     }
 }
 

@@ -138,14 +138,7 @@ void I2CControllerForm::connectControls() {
         writeI2cRegisterAddress(entry);
         Refresh_I2CControllerStatus();
     });
-    for (HexByteBox* box : writeBoxes_) {
-        connect(box, &HexByteBox::keyReleased, this, [this, box](int i) {
-            validateWriteBox(i);
-            box->selectLeftOfCaret();
-        });
-        connect(box, &HexByteBox::enterPressed, this, [this](int i) { validateWriteBox(i); });
-        connect(box, &HexByteBox::focusLost, this, [this](int i) { validateWriteBox(i); });
-    }
+    for (HexByteBox* box : writeBoxes_) onBoxValidation(box, this, [this](int i) { validateWriteBox(i); });
     // The read buffer only shows: its boxes write nothing back.
     for (HexByteBox* box : readBoxes_) connect(box, &HexByteBox::keyReleased, box, [box] { box->selectLeftOfCaret(); });
     connect(sendButton_, &QPushButton::clicked, this, [this] { sendClicked(); });

@@ -121,20 +121,8 @@ void IRQControllerForm::connectControls() {
                     [this, r, i](bool on) { checkBoxToggled(r, i, on); });
         }
     }
-    for (HexByteBox* box : pointerBoxes_) {
-        connect(box, &HexByteBox::keyReleased, this, [this, box](int i) {
-            validatePointerBox(i);
-            box->selectLeftOfCaret();
-        });
-        connect(box, &HexByteBox::enterPressed, this, [this](int i) { validatePointerBox(i); });
-        connect(box, &HexByteBox::focusLost, this, [this](int i) { validatePointerBox(i); });
-    }
-    connect(requestBox_, &HexByteBox::keyReleased, this, [this] {
-        validateRequestBox();
-        requestBox_->selectLeftOfCaret();
-    });
-    connect(requestBox_, &HexByteBox::enterPressed, this, [this] { validateRequestBox(); });
-    connect(requestBox_, &HexByteBox::focusLost, this, [this] { validateRequestBox(); });
+    for (HexByteBox* box : pointerBoxes_) onBoxValidation(box, this, [this](int i) { validatePointerBox(i); });
+    onBoxValidation(requestBox_, this, [this](int) { validateRequestBox(); });
     connect(receiveButton_, &QPushButton::clicked, this, [this] { receiveIrqClicked(); });
     connect(helpButton_, &QPushButton::clicked, this, [] { ShowHelpTopic(kIrqControllerHelpPage); });
     connect(okButton_, &QPushButton::clicked, this, [this] { close(); });
@@ -153,9 +141,7 @@ void IRQControllerForm::Load_IRQControllerToolTipps() {
     const auto tip = [sprache](std::string_view name) { return irqControllerToolTip(name, sprache); };
     applyToolTips(this, irqControllerToolTipControls(), tip);
     for (int r = 0; r < kIrqRowCount; ++r) {
-        const auto text = tip(kRowNames[at(r)]);
-        if (!text) continue;
-        for (QCheckBox* box : checks_[at(r)]) box->setToolTip(qtText(*text));
+        setArrayToolTip({checks_[at(r)].begin(), checks_[at(r)].end()}, tip(kRowNames[at(r)]));
     }
 }
 
