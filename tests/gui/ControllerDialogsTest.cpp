@@ -133,6 +133,9 @@ TEST_F(ControllerDialogsTest, IrqDialogShowsRegistersAndEditsOnlyWhatTheUserTouc
     EXPECT_EQ(box("IRQPtrTabel", 2)->text(), "3000");  // F000 masked into the RAM
     EXPECT_EQ(peek(0x48), 0x30);
     EXPECT_EQ(peek(0x49), 0x00);
+    typeInto(box("IRQPtrTabel", 3), "1234");  // digits typed in turn fill the box
+    EXPECT_EQ(peek(0x4A), 0x12);
+    EXPECT_EQ(peek(0x4B), 0x34);
 }
 
 TEST_F(ControllerDialogsTest, EnterInABoxValidatesAndKeepsTheDialogOpen) {
@@ -151,7 +154,7 @@ TEST_F(ControllerDialogsTest, ReceiveIrqAddsTheTypedLinesAndShowsTheOutcome) {
     poke(0x43, 0x01);  // Next already chosen
     open<IRQControllerForm>();
     machine().IRQRequest[2] = 1;  // raised by a chip while the dialog is open
-    typeInto(child<HexByteBox>("IRQDetected"), "1");
+    typeInto(child<HexByteBox>("IRQDetected"), "1x");
     EXPECT_EQ(child<HexByteBox>("IRQDetected")->text(), "100000");
     child<QPushButton>("IRQReceiveCmd")->click();
     EXPECT_EQ(peek(0x40), 0x24);
@@ -170,15 +173,12 @@ TEST_F(ControllerDialogsTest, DmaByteBoxKeepsTheChosenAddressWhileTyping) {
     addresses->setCurrentIndex(0x10);
     HexByteBox* byte = child<HexByteBox>("DMAByte");
     EXPECT_EQ(byte->text(), "00");
-    typeInto(byte, "A");
-    typeInto(byte, "B");
-    byte->setSelection(1, 1);
-    QTest::keyClick(byte, 'C');
+    typeInto(byte, "AB");
     EXPECT_EQ(addresses->currentText(), "=[70H]");
-    EXPECT_EQ(peek(0x70), 0xBC);
+    EXPECT_EQ(peek(0x70), 0xAB);
     EXPECT_EQ(peek(0x60), 0x11);
-    EXPECT_EQ(byte->text(), "BC");
-    EXPECT_TRUE(child<QListWidget>("DMAMemoryTabelListBox")->item(1)->text().startsWith("Dev#1@[70H-7FH]=BC 00"));
+    EXPECT_EQ(byte->text(), "AB");
+    EXPECT_TRUE(child<QListWidget>("DMAMemoryTabelListBox")->item(1)->text().startsWith("Dev#1@[70H-7FH]=AB 00"));
 }
 
 TEST_F(ControllerDialogsTest, DmaCheckBoxesAndPass) {

@@ -47,8 +47,16 @@ QPushButton* namedButton(const char* name, const QRect& place, QWidget* parent) 
 
 void onBoxValidation(HexByteBox* box, QObject* context, const std::function<void(int index)>& validate) {
     QObject::connect(box, &HexByteBox::keyReleased, context, [box, validate](int i) {
+        const bool typed = box->isModified();
+        const int caret = box->cursorPosition();
         validate(i);
-        box->selectLeftOfCaret();
+        box->setModified(false);
+        if (!typed) {
+            box->selectLeftOfCaret();
+            return;
+        }
+        const int last = static_cast<int>(box->text().size()) - 1;
+        if (last >= 0) box->setSelection(std::min(caret, last), 1);
     });
     QObject::connect(box, &HexByteBox::enterPressed, context, validate);
     QObject::connect(box, &HexByteBox::focusLost, context, validate);

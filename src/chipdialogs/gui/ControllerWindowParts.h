@@ -33,8 +33,10 @@ QLabel* statusLabel(const char* name, const QRect& place, QWidget* parent);
 // A button that never presses itself on Enter.
 QPushButton* namedButton(const char* name, const QRect& place, QWidget* parent);
 
-// A box's validation, run after every key released (one digit is then selected
-// left of the caret), on Enter and when the box loses the focus.
+// A box's validation, run after every key released, on Enter and when the box
+// loses the focus. After a key that typed, the digit after the typed one is
+// selected (the last one at the end), so digits typed in turn fill the box;
+// after any other key the digit left of the caret is.
 void onBoxValidation(HexByteBox* box, QObject* context, const std::function<void(int index)>& validate);
 
 // One tool tip for every box of a control array (none: they keep theirs).
