@@ -3,10 +3,12 @@
 #include "core/gui/SettingsStore.h"
 #include "core/gui/StartScreen.h"
 #include "mainwindow/gui/MainWindow.h"
+#include "workfiles/WorkFileWriter.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    tw::ignoreFileSizeSignal();
     QApplication app(argc, argv);
     tw::installSystemSettingStore();
     tw::StartScreen start([] { return new tw::MainWindow; });

@@ -113,7 +113,7 @@ std::string GetProcessorInfo(ProcessorInfoSource& source) {
         std::optional<long long> mhz;
         if (cpu.id) {
             if (const auto khz = source.maxFrequencyKHz(*cpu.id))
-                if (const auto value = wholeNumber(*khz)) mhz = (*value + 500) / 1000;
+                if (const auto value = wholeNumber(*khz)) mhz = *value / 1000 + (*value % 1000 >= 500 ? 1 : 0);  // no overflow near the top
         }
         if (!mhz) mhz = roundedMHz(cpu.currentMHz);
         if (mhz && (!p.mhz || *mhz > *p.mhz)) p.mhz = mhz;

@@ -31,9 +31,9 @@ int tracking() { return machine().RAMROMTracking; }
 
 void store(int address, int value) { SetExtRAM(address, value, tracking()); }
 
-// DeviceID as the cell holds it; only 1..8 name a device.
+// DeviceID reduced to the byte the register holds; only 1..8 name a device.
 int requestedDevice() {
-    const int id = machine().ExtRAM[at(ioPortMap().I2CDevIDPort)].Wert;
+    const int id = ramRegister(ioPortMap().I2CDevIDPort);
     return id >= 1 && id <= kChipCount ? id : 0;
 }
 

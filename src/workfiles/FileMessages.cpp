@@ -2,6 +2,7 @@
 
 #include "core/NumberText.h"
 
+#include <cerrno>
 #include <cstring>
 
 namespace tw::file_messages {
@@ -18,7 +19,12 @@ std::string quotedDe(std::string_view file) { return quoted("\xE2\x80\x9E", file
 std::string quotedEn(std::string_view file) { return quoted("\"", file, "\""); }
 std::string num(std::size_t n) { return std::to_string(n); }
 std::string hex3(std::size_t n) { return IntToBaseStr(static_cast<int>(n % 4096), 16, 3) + "H"; }
-std::string reason(int errnoValue) { return std::strerror(errnoValue); }
+
+// " (cause)" in each language.
+BilingualText inBrackets(int causeValue) {
+    const BilingualText why = cause(causeValue);
+    return {" (" + why.german + ")", " (" + why.english + ")"};
+}
 
 // "only n of N units are complete (size instead of full bytes)"
 BilingualText tooShort(std::string_view file, std::size_t read, std::size_t size, const BilingualText& units,
@@ -31,6 +37,33 @@ BilingualText tooShort(std::string_view file, std::size_t read, std::size_t size
 
 }  // namespace
 
+BilingualText cause(int causeValue) {
+    switch (causeValue) {
+        case ENOENT:
+            return {"Datei oder Ordner nicht vorhanden", "file or folder not found"};
+        case EACCES:
+        case EPERM:
+            return {"keine Zugriffsberechtigung", "permission denied"};
+        case kWriteProtected:
+            return {"die Datei ist schreibgesch\xC3\xBCtzt", "the file is write-protected"};
+        case ENOSPC:
+        case EDQUOT:
+            return {"kein Platz mehr auf dem Datentr\xC3\xA4ger", "no space left on the drive"};
+        case EFBIG:
+            return {"die Datei w\xC3\xA4re gr\xC3\xB6\xC3\x9F" "er als erlaubt", "the file would be larger than allowed"};
+        case EROFS:
+            return {"das Dateisystem ist schreibgesch\xC3\xBCtzt", "the file system is read-only"};
+        case EISDIR:
+            return {"es ist ein Ordner", "it is a folder"};
+        case kNotAPlainFile:
+            return {"keine gew\xC3\xB6hnliche Datei", "not a plain file"};
+        default:
+            break;
+    }
+    const std::string system = causeValue > 0 ? std::strerror(causeValue) : "?";
+    return {system, system};
+}
+
 BilingualText doesNotExist(std::string_view file) {
     return {"Die Datei " + quotedDe(file) + " gibt es nicht.", "The file " + quotedEn(file) + " does not exist."};
 }
@@ -39,9 +72,10 @@ BilingualText isAFolder(std::string_view file) {
     return {quotedDe(file) + " ist ein Ordner, keine Datei.", quotedEn(file) + " is a folder, not a file."};
 }
 
-BilingualText cannotRead(std::string_view file, int errnoValue) {
-    return {"Die Datei " + quotedDe(file) + " kann nicht gelesen werden (" + reason(errnoValue) + ").",
-            "The file " + quotedEn(file) + " cannot be read (" + reason(errnoValue) + ")."};
+BilingualText cannotRead(std::string_view file, int causeValue) {
+    const BilingualText why = inBrackets(causeValue);
+    return {"Die Datei " + quotedDe(file) + " kann nicht gelesen werden" + why.german + ".",
+            "The file " + quotedEn(file) + " cannot be read" + why.english + "."};
 }
 
 BilingualText isEmpty(std::string_view file) {
@@ -73,11 +107,27 @@ BilingualText ramDamaged(std::string_view file, std::size_t values, std::size_t 
                 num(firstRecord) + "); they are cut to their range where they are used."};
 }
 
-BilingualText cannotWrite(std::string_view file, int errnoValue) {
-    return {"Die Datei " + quotedDe(file) + " konnte nicht gespeichert werden (" + reason(errnoValue) +
-                "). Die bisherige Datei ist unver\xC3\xA4ndert.",
-            "The file " + quotedEn(file) + " could not be saved (" + reason(errnoValue) +
-                "). The file as it was is unchanged."};
+BilingualText cannotWrite(std::string_view file, int causeValue) {
+    const BilingualText why = inBrackets(causeValue);
+    return {"Die Datei " + quotedDe(file) + " konnte nicht gespeichert werden" + why.german +
+                ". Die bisherige Datei ist unver\xC3\xA4ndert.",
+            "The file " + quotedEn(file) + " could not be saved" + why.english + ". The file as it was is unchanged."};
+}
+
+BilingualText pairNotWritten(std::string_view failedFile, std::string_view otherFile, int causeValue) {
+    const BilingualText why = inBrackets(causeValue);
+    return {"Die Datei " + quotedDe(failedFile) + " konnte nicht gespeichert werden" + why.german + ", daher wurde auch " +
+                quotedDe(otherFile) + " nicht ersetzt. Beide Dateien sind unver\xC3\xA4ndert.",
+            "The file " + quotedEn(failedFile) + " could not be saved" + why.english + ", so " + quotedEn(otherFile) +
+                " was not replaced either. Both files are unchanged."};
+}
+
+BilingualText pairHalfWritten(std::string_view writtenFile, std::string_view failedFile, int causeValue) {
+    const BilingualText why = inBrackets(causeValue);
+    return {"Die Datei " + quotedDe(writtenFile) + " wurde gespeichert, " + quotedDe(failedFile) +
+                " aber nicht" + why.german + "; sie ist unver\xC3\xA4ndert.",
+            "The file " + quotedEn(writtenFile) + " was saved, but " + quotedEn(failedFile) + " could not be" +
+                why.english + "; it is unchanged."};
 }
 
 BilingualText workNotOpened() {

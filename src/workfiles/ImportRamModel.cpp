@@ -15,12 +15,12 @@ RamImportModel::RamImportModel() : ImportModel(ImportKind::Ram, 4, 14, static_ca
 
 ImportModel::SourceRead RamImportModel::readSource(const WorkPair& pair) {
     RamReadResult read = readRamFile(pair.ramPath);
-    if (read.report.status == ReadStatus::Refused) return {0, std::move(read.report.message)};
+    if (read.report.status == ReadStatus::Refused) return {0, read.report.message()};
     // Only the cells matter here: a file that holds them all is whole for an
     // import even without the device memories and I2C registers behind them.
     const auto cells = static_cast<int>(std::min(read.report.recordsRead, kRamCells));
     SourceRead result{cells, {}};
-    if (cells < static_cast<int>(kRamCells)) result.message = std::move(read.report.message);
+    if (cells < static_cast<int>(kRamCells)) result.message = read.report.message();
     int damaged = 0;
     int first = 0;
     for (int i = 0; i < cells; ++i) {

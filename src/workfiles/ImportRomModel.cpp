@@ -12,9 +12,9 @@ RomImportModel::RomImportModel() : ImportModel(ImportKind::Rom, 3, 10, static_ca
 
 ImportModel::SourceRead RomImportModel::readSource(const WorkPair& pair) {
     RomReadResult read = readRomFile(pair.romPath);
-    if (read.report.status == ReadStatus::Refused) return {0, std::move(read.report.message)};
+    if (read.report.status == ReadStatus::Refused) return {0, read.report.message()};
     source_ = std::move(read.image);
-    return {static_cast<int>(read.report.recordsRead), std::move(read.report.message)};
+    return {static_cast<int>(read.report.recordsRead), read.report.message()};
 }
 
 std::string RomImportModel::sourceRowText(int row) const {

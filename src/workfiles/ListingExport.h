@@ -19,8 +19,9 @@ enum class ListingWriteMode { Overwrite, Append };
 std::string listingFileBytes(const std::vector<std::string>& lines);
 
 // Writes the bytes as the whole new file (Overwrite) or behind its old
-// contents (Append; a missing file is created). The new file is put in place
-// by a rename, so a failed write leaves the old file as it was.
+// contents (Append; a missing file is created), through the work-file writer:
+// a failed write leaves the old file as it was, and a link keeps pointing at
+// its target, which gets the new contents.
 WriteReport writeListingFile(const std::string& path, std::string_view bytes, ListingWriteMode mode);
 
 // The text file of the bound work (`DateiName` + ".TXT"); with no work file

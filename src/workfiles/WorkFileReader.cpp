@@ -62,20 +62,26 @@ ReadReport judge(std::string_view fileLabel, std::size_t size, std::size_t whole
     report.recordsRead = whole;
     if (size == 0) {
         report.status = ReadStatus::Refused;
-        report.message = file_messages::isEmpty(fileLabel);
+        report.shortfall = file_messages::isEmpty(fileLabel);
         return report;
     }
     if (whole < needed) {
         report.status = whole == 0 ? ReadStatus::Refused : ReadStatus::Partial;
-        report.message = tooShort(fileLabel, whole, size);
+        report.shortfall = tooShort(fileLabel, whole, size);
     } else if (damage.count > 0) {
         report.status = ReadStatus::Damaged;
     }
-    if (damage.count > 0) file_messages::append(report.message, damaged(fileLabel, damage.count, firstShownAs));
+    if (damage.count > 0) report.damage = damaged(fileLabel, damage.count, firstShownAs);
     return report;
 }
 
 }  // namespace
+
+BilingualText ReadReport::message() const {
+    BilingualText all = shortfall;
+    file_messages::append(all, damage);
+    return all;
+}
 
 RomReadResult parseRomFile(std::string_view bytes, std::string_view fileLabel) {
     RomReadResult result{freshRomImage(), {}};
@@ -130,7 +136,7 @@ FileBytes readFileHead(const std::string& path, std::size_t maxBytes) {
     if (!statted || !S_ISREG(st.st_mode)) {
         out.error = !statted                ? file_messages::cannotRead(path, errno)
                     : S_ISDIR(st.st_mode) ? file_messages::isAFolder(path)
-                                          : file_messages::cannotRead(path, EINVAL);  // a device or FIFO
+                                          : file_messages::cannotRead(path, file_messages::kNotAPlainFile);
         ::close(fd);
         return out;
     }
@@ -156,13 +162,13 @@ FileBytes readFileHead(const std::string& path, std::size_t maxBytes) {
 
 RomReadResult readRomFile(const std::string& path) {
     FileBytes file = readFileHead(path, kRomFileBytes);
-    if (!file.ok) return {freshRomImage(), {ReadStatus::Refused, file.error, 0}};
+    if (!file.ok) return {freshRomImage(), {ReadStatus::Refused, file.error, {}, 0}};
     return parseRomFile(file.bytes, path);
 }
 
 RamReadResult readRamFile(const std::string& path) {
     FileBytes file = readFileHead(path, kRamFileBytes);
-    if (!file.ok) return {freshRamImage(), {ReadStatus::Refused, file.error, 0}};
+    if (!file.ok) return {freshRamImage(), {ReadStatus::Refused, file.error, {}, 0}};
     return parseRamFile(file.bytes, path);
 }
 

@@ -20,11 +20,14 @@ enum class ReadStatus {
 
 struct ReadReport {
     ReadStatus status = ReadStatus::Ok;
-    BilingualText message;  // empty for Ok
+    BilingualText shortfall;  // why the file is not complete (Partial, Refused); empty otherwise
+    BilingualText damage;     // values out of range; may come with a shortfall
     std::size_t recordsRead = 0;
 
-    // Complete: Open may put the image in place (with the message as a warning when Damaged).
+    // Complete: Open may put the image in place (with the damage as a warning).
     bool complete() const { return status == ReadStatus::Ok || status == ReadStatus::Damaged; }
+    // Shortfall and damage, line by line; empty for Ok.
+    BilingualText message() const;
 };
 
 struct RomReadResult {

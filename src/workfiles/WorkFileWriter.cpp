@@ -4,7 +4,10 @@
 #include "workfiles/RomRecordFields.h"
 #include "workfiles/WorkFileLayout.h"
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
@@ -45,9 +48,10 @@ private:
     std::size_t pos_ = 0;
 };
 
-bool writeAll(int fd, const char* data, std::size_t size) {
+// Writes all bytes at `offset`.
+bool writeAllAt(int fd, const char* data, std::size_t size, off_t offset) {
     while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
+        const ssize_t n = ::pwrite(fd, data, size, offset);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
             if (n == 0) errno = EIO;
@@ -55,43 +59,37 @@ bool writeAll(int fd, const char* data, std::size_t size) {
         }
         data += n;
         size -= static_cast<std::size_t>(n);
+        offset += n;
     }
     return true;
 }
 
-// The bytes of the file at `path` from `offset` on; false (errno set) when it
-// exists but cannot be read. `mode` gets its permission bits when it exists.
-bool readTail(const std::string& path, std::size_t offset, std::string& tail, bool& exists, mode_t& mode) {
-    exists = false;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);  // a FIFO must not hang the window
-    if (fd < 0) return errno == ENOENT;
-    struct stat st {};
-    const bool statted = ::fstat(fd, &st) == 0;
-    if (!statted || !S_ISREG(st.st_mode)) {
-        const int err = !statted ? errno : S_ISDIR(st.st_mode) ? EISDIR : EINVAL;  // only plain files are replaced
-        ::close(fd);
-        errno = err;
-        return false;
-    }
-    exists = true;
-    mode = st.st_mode & 07777;
-    const auto size = static_cast<std::size_t>(st.st_size);
-    if (size > offset) {
-        tail.resize(size - offset);
-        std::size_t got = 0;
-        while (got < tail.size()) {
-            const ssize_t n = ::pread(fd, tail.data() + got, tail.size() - got, static_cast<off_t>(offset + got));
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) {
-                ::close(fd);
-                return false;
-            }
-            if (n == 0) break;
-            got += static_cast<std::size_t>(n);
+// Copies bytes [from, to) of one file to the same place in another through a
+// small buffer, so an old file of any size is kept without holding it in
+// memory; the holes of a sparse file are skipped and stay holes.
+bool copyRange(int source, off_t from, off_t to, int target) {
+    std::array<char, 64 * 1024> buffer;
+    while (from < to) {
+        off_t data = ::lseek(source, from, SEEK_DATA);
+        off_t end = to;
+        if (data < 0) {
+            if (errno == ENXIO) break;  // only a hole is left
+            if (errno != EINVAL) return false;
+            data = from;  // the file system cannot tell: copy it all
+        } else {
+            const off_t hole = ::lseek(source, data, SEEK_HOLE);
+            if (hole >= 0) end = std::min(hole, to);
         }
-        tail.resize(got);
+        for (from = data; from < end;) {
+            const auto want = static_cast<std::size_t>(std::min<off_t>(end - from, static_cast<off_t>(buffer.size())));
+            const ssize_t n = ::pread(source, buffer.data(), want, from);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) return false;
+            if (n == 0) return true;  // the file got shorter meanwhile: what is there is kept
+            if (!writeAllAt(target, buffer.data(), static_cast<std::size_t>(n), from)) return false;
+            from += n;
+        }
     }
-    ::close(fd);
     return true;
 }
 
@@ -106,6 +104,138 @@ void syncFolder(const std::string& folder) {
     if (fd < 0) return;
     ::fsync(fd);  // the rename is durable; a failure here loses nothing already written
     ::close(fd);
+}
+
+// "." + the file name + ".XXXXXX", the name cut (at a character boundary) so
+// that the temporary name fits the folder's file-name limit.
+std::string temporaryPattern(const std::string& folder, const std::string& fileName) {
+    constexpr std::size_t kAdded = 8;  // "." and ".XXXXXX"
+    const long limit = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+    const std::size_t nameMax = limit > 0 ? static_cast<std::size_t>(limit) : 255;
+    std::size_t keep = std::min(fileName.size(), nameMax > kAdded ? nameMax - kAdded : 0);
+    while (keep > 0 && keep < fileName.size() && (static_cast<unsigned char>(fileName[keep]) & 0xC0) == 0x80) --keep;
+    return folder + "/." + fileName.substr(0, keep) + ".XXXXXX";
+}
+
+// The old file at a target: absent, or a plain file open for reading.
+struct OldFile {
+    int fd = -1;
+    off_t size = 0;
+    mode_t mode = 0;
+    ~OldFile() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+// False with `cause` set when the target exists and must not be replaced:
+// it is no plain file, cannot be read, or the user may not write it.
+bool openOldFile(const std::string& target, OldFile& old, int& cause) {
+    old.fd = ::open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);  // a FIFO must not hang the window
+    if (old.fd < 0) {
+        cause = errno;
+        return errno == ENOENT;
+    }
+    struct stat st {};
+    if (::fstat(old.fd, &st) != 0) {
+        cause = errno;
+        return false;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        cause = S_ISDIR(st.st_mode) ? EISDIR : file_messages::kNotAPlainFile;
+        return false;
+    }
+    // The rename needs only the folder, so the file's own permission is asked
+    // here; the mode bits are checked too, as root passes every access check.
+    if ((st.st_mode & 0222) == 0) {
+        cause = file_messages::kWriteProtected;
+        return false;
+    }
+    if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
+        cause = errno;
+        return false;
+    }
+    old.size = st.st_size;
+    old.mode = st.st_mode & 07777;
+    return true;
+}
+
+// A complete temporary file beside its target, waiting to be renamed over it.
+struct Replacement {
+    std::string target;
+    std::string folder;
+    std::string temp;
+};
+
+std::string resolvedTarget(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (fs::is_symlink(path, ec)) {
+        const fs::path resolved = fs::canonical(path, ec);
+        if (!ec) return resolved.string();
+    }
+    return path;
+}
+
+// Writes the new contents of `w` into a temporary file; false with `cause` set
+// (and nothing left behind) when that fails.
+bool prepareReplacement(const FileWrite& w, Replacement& r, int& cause) {
+    r.target = resolvedTarget(w.path);
+    OldFile old;
+    if (!openOldFile(r.target, old, cause)) return false;
+    const mode_t mode = old.fd >= 0 ? old.mode : defaultFileMode();
+
+    const std::filesystem::path targetPath(r.target);
+    r.folder = targetPath.has_parent_path() ? targetPath.parent_path().string() : std::string(".");
+    r.temp = temporaryPattern(r.folder, targetPath.filename().string());
+    const int fd = ::mkostemp(r.temp.data(), O_CLOEXEC);
+    if (fd < 0) {
+        cause = errno;
+        r.temp.clear();
+        return false;
+    }
+    const auto size = static_cast<off_t>(w.bytes.size());
+    const char* bytes = w.bytes.data();
+    bool ok = true;
+    switch (w.mode) {
+        case WriteMode::KeepTail:
+            ok = writeAllAt(fd, bytes, w.bytes.size(), 0) &&
+                 (old.size <= size || (copyRange(old.fd, size, old.size, fd) && ::ftruncate(fd, old.size) == 0));
+            break;
+        case WriteMode::Truncate:
+            ok = writeAllAt(fd, bytes, w.bytes.size(), 0);
+            break;
+        case WriteMode::Append:
+            ok = (old.size == 0 || (copyRange(old.fd, 0, old.size, fd) && ::ftruncate(fd, old.size) == 0)) &&
+                 writeAllAt(fd, bytes, w.bytes.size(), old.size);
+            break;
+    }
+    ok = ok && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
+    cause = ok ? 0 : errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        cause = errno;
+    }
+    if (!ok) {
+        ::unlink(r.temp.c_str());
+        r.temp.clear();
+    }
+    return ok;
+}
+
+void discard(Replacement& r) {
+    if (!r.temp.empty()) ::unlink(r.temp.c_str());
+    r.temp.clear();
+}
+
+bool commit(Replacement& r, int& cause) {
+    if (::rename(r.temp.c_str(), r.target.c_str()) != 0) {
+        cause = errno;
+        discard(r);
+        return false;
+    }
+    r.temp.clear();
+    syncFolder(r.folder);
+    return true;
 }
 
 }  // namespace
@@ -132,50 +262,45 @@ std::string serialiseRamCells(const RamCellArray& cells) {
     return out.take();
 }
 
-WriteReport writeRecordsAtomically(const std::string& path, std::string_view records) {
-    namespace fs = std::filesystem;
+WriteReport writeRecordsAtomically(const std::string& path, std::string_view bytes, WriteMode mode) {
     WriteReport report;
-    auto fail = [&](int err) {
-        report.error = file_messages::cannotWrite(path, err);
+    Replacement r;
+    int cause = 0;
+    if (!prepareReplacement({path, bytes, mode}, r, cause) || !commit(r, cause)) {
+        report.error = file_messages::cannotWrite(path, cause);
         return report;
-    };
-
-    std::string target = path;
-    std::error_code ec;
-    if (fs::is_symlink(path, ec)) {
-        const fs::path resolved = fs::canonical(path, ec);
-        if (!ec) target = resolved.string();
     }
-    std::string tail;
-    bool exists = false;
-    mode_t mode = 0;
-    if (!readTail(target, records.size(), tail, exists, mode)) return fail(errno);
-    if (!exists) mode = defaultFileMode();
-
-    const fs::path targetPath(target);
-    const std::string folder = targetPath.has_parent_path() ? targetPath.parent_path().string() : std::string(".");
-    std::string temp = folder + "/." + targetPath.filename().string() + ".XXXXXX";
-    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0) return fail(errno);
-
-    bool ok = writeAll(fd, records.data(), records.size()) && writeAll(fd, tail.data(), tail.size()) &&
-              ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
-    int err = ok ? 0 : errno;
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        err = errno;
-    }
-    if (ok && ::rename(temp.c_str(), target.c_str()) != 0) {
-        ok = false;
-        err = errno;
-    }
-    if (!ok) {
-        ::unlink(temp.c_str());
-        return fail(err);
-    }
-    syncFolder(folder);
     report.ok = true;
     return report;
 }
+
+WriteReport writeFilesTogether(const FileWrite& first, const FileWrite& second) {
+    WriteReport report;
+    Replacement a;
+    Replacement b;
+    int cause = 0;
+    if (!prepareReplacement(first, a, cause)) {
+        report.error = file_messages::pairNotWritten(first.path, second.path, cause);
+        return report;
+    }
+    if (!prepareReplacement(second, b, cause)) {
+        discard(a);
+        report.error = file_messages::pairNotWritten(second.path, first.path, cause);
+        return report;
+    }
+    if (!commit(a, cause)) {
+        discard(b);
+        report.error = file_messages::pairNotWritten(first.path, second.path, cause);
+        return report;
+    }
+    if (!commit(b, cause)) {
+        report.error = file_messages::pairHalfWritten(first.path, second.path, cause);
+        return report;
+    }
+    report.ok = true;
+    return report;
+}
+
+void ignoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 
 }  // namespace tw

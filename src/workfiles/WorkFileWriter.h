@@ -22,11 +22,31 @@ struct WriteReport {
     BilingualText error;  // why the file could not be written
 };
 
-// Replaces the first records.size() bytes of the file at `path`, keeping any
-// bytes the old file holds behind them; creates a missing file. Writes a
-// temporary file in the same folder, syncs it and renames it over the old
-// one, so a failure at any step leaves the old file as it was. A symbolic
-// link is followed: its target is replaced.
-WriteReport writeRecordsAtomically(const std::string& path, std::string_view records);
+enum class WriteMode {
+    KeepTail,  // the bytes replace the head of the file; what lies behind them stays
+    Truncate,  // the bytes are the whole new file
+    Append,    // the bytes go behind the old contents
+};
+
+struct FileWrite {
+    std::string path;
+    std::string_view bytes;
+    WriteMode mode = WriteMode::KeepTail;
+};
+
+// Writes a file so that a failure at any step leaves the old one whole: the new
+// contents go into a temporary file in the same folder, which is synced and
+// renamed over the old one (a missing file is created). Old bytes that the mode
+// keeps are copied in bounded pieces. A symbolic link is followed: its target
+// is replaced. Only a plain file is replaced, and only one the user may write.
+WriteReport writeRecordsAtomically(const std::string& path, std::string_view bytes, WriteMode mode = WriteMode::KeepTail);
+
+// Both files or neither: both temporary files are completed before either is
+// renamed, so a file that cannot be written leaves both old files as they were.
+WriteReport writeFilesTogether(const FileWrite& first, const FileWrite& second);
+
+// Called once at start-up: a write beyond the process's file-size limit then
+// fails with an error that is reported, instead of ending the program.
+void ignoreFileSizeSignal();
 
 }  // namespace tw

@@ -9,9 +9,15 @@ LoadedWork loadWorkPair(const WorkPair& pair) {
     RomReadResult rom = readRomFile(pair.romPath);
     LoadedWork work;
     work.ok = ram.report.complete() && rom.report.complete();
-    if (!work.ok) work.message = file_messages::workNotOpened();
-    file_messages::append(work.message, ram.report.message);
-    file_messages::append(work.message, rom.report.message);
+    if (work.ok) {
+        file_messages::append(work.message, ram.report.damage);
+        file_messages::append(work.message, rom.report.damage);
+    } else {
+        // A refusal says only why: notes on values it does not load would contradict it.
+        work.message = file_messages::workNotOpened();
+        file_messages::append(work.message, ram.report.shortfall);
+        file_messages::append(work.message, rom.report.shortfall);
+    }
     work.ram = std::move(ram.image);
     work.rom = std::move(rom.image);
     return work;

@@ -34,9 +34,9 @@ bool saveAndBind(MachineState& m, WorkFileUi& ui, const WorkPair& pair, bool nam
 }  // namespace
 
 WriteReport saveWorkPair(const WorkPair& pair, const MachineState& m) {
-    WriteReport rom = writeRecordsAtomically(pair.romPath, serialiseRom(m.MikroROM));
-    if (!rom.ok) return rom;
-    return writeRecordsAtomically(pair.ramPath, serialiseRam(m.ExtRAM, m.IODevRAM, m.I2CRegs));
+    const std::string rom = serialiseRom(m.MikroROM);
+    const std::string ram = serialiseRam(m.ExtRAM, m.IODevRAM, m.I2CRegs);
+    return writeFilesTogether({pair.romPath, rom}, {pair.ramPath, ram});
 }
 
 bool saveWorkAs(MachineState& m, WorkFileUi& ui) {
@@ -60,10 +60,10 @@ WriteReport saveRamCellsOfWork(const MachineState& m) {
 }
 
 WriteReport writeFreshWorkPair(const WorkPair& pair) {
-    const auto ram = freshRamImage();
-    WriteReport report = writeRecordsAtomically(pair.ramPath, serialiseRam(ram->cells, ram->devices, ram->i2c));
-    if (!report.ok) return report;
-    return writeRecordsAtomically(pair.romPath, serialiseRom(freshRomImage()->words));
+    const auto fresh = freshRamImage();
+    const std::string ram = serialiseRam(fresh->cells, fresh->devices, fresh->i2c);
+    const std::string rom = serialiseRom(freshRomImage()->words);
+    return writeFilesTogether({pair.ramPath, ram}, {pair.romPath, rom});
 }
 
 }  // namespace tw

@@ -7,8 +7,8 @@
 
 namespace tw {
 
-// Writes the .ROM (records 1 to 1024) and then the .RAM (records 1 to 20736)
-// of the pair from the machine. Stops at the first failure.
+// Writes the .ROM (records 1 to 1024) and the .RAM (records 1 to 20736) of the
+// pair from the machine, both or neither.
 WriteReport saveWorkPair(const WorkPair& pair, const MachineState& m);
 
 // Save As: asks for a name, writes the pair, and only then binds the name,
@@ -33,7 +33,7 @@ WriteReport saveRomOfWork(const MachineState& m);
 // memories and I2C registers behind them stay as the file holds them.
 WriteReport saveRamCellsOfWork(const MachineState& m);
 
-// New: the .RAM and then the .ROM of a fresh work under the pair's names.
+// New: the .RAM and the .ROM of a fresh work under the pair's names, both or neither.
 WriteReport writeFreshWorkPair(const WorkPair& pair);
 
 }  // namespace tw

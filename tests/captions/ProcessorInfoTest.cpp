@@ -51,6 +51,24 @@ TEST(ProcessorInfo, ClockRateFallsBackToTheListedMHz) {
     EXPECT_EQ(GetProcessorInfo(host), "Processor Cnt: 1\r\nTyp: AMD EPYC 7B13\r\nClockRate(MHz):2451\r\n");
 }
 
+TEST(ProcessorInfo, TheCpufreqMaximumIsRoundedWithoutOverflow) {
+    const struct {
+        const char* khz;
+        const char* mhz;
+    } cases[] = {
+        {"2499", "2"},
+        {"2500", "3"},
+        {"9223372036854775807", "9223372036854776"},  // the largest value the file can hold
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.khz);
+        FixtureHost host;
+        host.cpuInfo = x86Cpu(0, 0, "Some CPU", "1000.000");
+        host.maxKHz = {{0, c.khz}};
+        EXPECT_EQ(GetProcessorInfo(host), std::string("Processor Cnt: 1\r\nTyp: Some CPU\r\nClockRate(MHz):") + c.mhz + "\r\n");
+    }
+}
+
 TEST(ProcessorInfo, ArmHostsNameTheProcessorOnAHostWideLine) {
     FixtureHost host;
     host.cpuInfo =

@@ -38,7 +38,7 @@ void checkReport(const Result& r, std::string_view bytes, std::size_t recordByte
     check(r.image != nullptr);
     check(r.report.recordsRead * recordBytes <= bytes.size());
     check(r.report.complete() == (bytes.size() >= fileBytes));
-    check(r.report.message.empty() == (r.report.status == ReadStatus::Ok));
+    check(r.report.message().empty() == (r.report.status == ReadStatus::Ok));
 }
 
 void checkRom(std::string_view bytes) {

@@ -68,7 +68,9 @@ TEST_F(RomEditorSaveTest, UnsavedRamKeepsTheMark) {
 }
 
 TEST_F(RomEditorSaveTest, FailedWriteOffersRetryAndCancelKeepsTheMark) {
-    machine().DateiName = (folder.path() + "/missing/ADD").toStdString();
+    // A missing folder whose name holds markup: the reason shows it as it is spelt.
+    const QString markup = QStringLiteral("<b><font color=red>disk formatted</font></b>");
+    machine().DateiName = (folder.path() + "/" + markup + "/ADD").toStdString();
     machine().DatenGeaendert = 1;
     int warnings = 0;
     bool busyPointerOverWarning = false;
@@ -82,6 +84,8 @@ TEST_F(RomEditorSaveTest, FailedWriteOffersRetryAndCancelKeepsTheMark) {
         }
         ++warnings;
         buttons = box->standardButtons();
+        EXPECT_EQ(box->textFormat(), Qt::PlainText);
+        EXPECT_TRUE(box->text().contains(markup)) << box->text().toStdString();
         busyPointerOverWarning = busyPointerOverWarning || QApplication::overrideCursor() != nullptr;
         if (warnings == 1) {
             QTimer::singleShot(0, &timerOwner, answer);

@@ -86,6 +86,30 @@ TEST(QtWorkFileUi, ReplaceQuestionDefaultsToNo) {
     EXPECT_TRUE(ui.askYesNo(q.title, q.text));
 }
 
+// A folder name with markup must show as it is spelt, not as forged formatted text.
+TEST(QtWorkFileUi, EveryBoxShowsItsTextAsPlainText) {
+    QtWorkFileUi ui(nullptr);
+    const std::string name = "/tmp/<b><font color=red>disk formatted</font></b>/w.ROM";
+    const std::string text = "The file \"" + name + "\" could not be saved.";
+    const std::function<void()> asks[] = {
+        [&] { ui.showWarning("Saving failed", text); },
+        [&] { ui.askYesNo("Create New Tarnwelder File", text); },
+        [&] { ui.askYesNoCancel("Saving Tarnwelder Files", text); },
+    };
+    for (const auto& ask : asks) {
+        Qt::TextFormat format = Qt::AutoText;
+        QString shown;
+        whenShown<QMessageBox>([&](QMessageBox* box) {
+            format = box->textFormat();
+            shown = box->text();
+            box->done(QMessageBox::No);
+        });
+        ask();
+        EXPECT_EQ(format, Qt::PlainText);
+        EXPECT_EQ(shown, QString::fromStdString(text));
+    }
+}
+
 TEST(QtWorkFileUi, BusyPointerIsRestoredOnce) {
     QtWorkFileUi ui(nullptr);
     ui.setBusy(true);

@@ -41,6 +41,8 @@ TEST_F(BusTest, I2CRequestIsLatchedOnlyWithAValidDeviceAndSize) {
         {9, 0x03, 0, 0},  // no such device
         {0, 0x03, 0, 0},  // no device
         {-3, 0x03, 0, 0}, // a negative id loaded from a file
+        {257, 0x03, 0, 1},  // a damaged cell: its byte names device 1
+        {0x300, 0x02, 0, 0},  // its byte is 0
         {1, 0x01, 0, 0},  // read of size 0
         {2, 0xF8, 0, 0},  // size code 0 under high bits
     };

@@ -11,6 +11,7 @@
 #include <csignal>
 #include <memory>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace tw {
 namespace {
@@ -131,6 +132,31 @@ TEST_F(RamEditorSave, AFailedWriteLeavesTheOldFileWholeUntilRetried) {
     questions.limit = std::make_unique<FileSizeLimit>(4096);
     EXPECT_EQ(save(), RamSaveResult::Written);
     EXPECT_EQ(questions.reasons.size(), 1u);
+    EXPECT_EQ(recordField(fileBytes(ramPath()), 1, 1), 0x99);
+}
+
+// The rename would need only the folder; the file's own mode decides, for root too.
+TEST_F(RamEditorSave, AReadOnlyFileIsNotReplacedAndRetryWritesItOnceWritable) {
+    MachineState& m = machine();
+    const std::string old = serialiseRam(m.ExtRAM, m.IODevRAM, m.I2CRegs);
+    writeBytes(ramPath(), old);
+    ::chmod(ramPath().c_str(), 0444);
+    m.ExtRAM[1].Wert = 0x99;
+
+    EXPECT_EQ(save(), RamSaveResult::Cancelled);
+    ASSERT_EQ(questions.reasons.size(), 1u);
+    EXPECT_NE(questions.reasons[0].find("schreibgesch\xC3\xBCtzt"), std::string::npos) << questions.reasons[0];
+    EXPECT_EQ(fileBytes(ramPath()), old);
+    EXPECT_EQ(m.DatenGeaendert, 1);
+
+    // Retry after the user has lifted the protection.
+    struct Unprotect : RamSaveQuestions {
+        std::string path;
+        bool retryAfterFailure(const std::string&) override { return ::chmod(path.c_str(), 0644) == 0; }
+    } unprotect;
+    unprotect.path = ramPath();
+    WorkRamSaveTarget target(ui);
+    EXPECT_EQ(saveRamFromEditor(target, unprotect), RamSaveResult::Written);
     EXPECT_EQ(recordField(fileBytes(ramPath()), 1, 1), 0x99);
 }
 

@@ -183,5 +183,32 @@ TEST_F(ListingExportTest, TargetsThatCannotBeWrittenAreReported) {
     }
 }
 
+TEST_F(ListingExportTest, ALinkedTextFileIsWrittenAtItsTarget) {
+    const std::string target = folder / "elsewhere.TXT";
+    writeBytes(target, "old\r\n");
+    std::filesystem::create_symlink(target, txt());
+    const struct {
+        ListingWriteMode mode;
+        const char* bytes;
+        const char* expected;
+    } steps[] = {
+        {ListingWriteMode::Overwrite, "new\r\n", "new\r\n"},
+        {ListingWriteMode::Append, "more\r\n", "new\r\nmore\r\n"},
+    };
+    for (const auto& s : steps) {
+        ASSERT_TRUE(writeListingFile(txt(), s.bytes, s.mode).ok);
+        EXPECT_TRUE(std::filesystem::is_symlink(txt()));
+        EXPECT_EQ(fileBytes(target), s.expected);
+    }
+    // A write-protected text file stays as it is, also for root.
+    ::chmod(target.c_str(), 0444);
+    for (const auto& s : steps) {
+        const WriteReport report = writeListingFile(txt(), s.bytes, s.mode);
+        EXPECT_FALSE(report.ok);
+        EXPECT_NE(report.error.english.find("write-protected"), std::string::npos) << report.error.english;
+        EXPECT_EQ(fileBytes(target), "new\r\nmore\r\n");
+    }
+}
+
 }  // namespace
 }  // namespace tw

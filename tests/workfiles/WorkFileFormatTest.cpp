@@ -241,14 +241,14 @@ TEST_F(WorkFileFormat, RomFilesAreReadAsFarAsTheyAreSound) {
         const RomReadResult r = parseRomFile(c.bytes, "w.ROM");
         EXPECT_EQ(r.report.status, c.status) << c.name;
         EXPECT_EQ(r.report.recordsRead, c.records) << c.name;
-        EXPECT_EQ(r.report.message.empty(), c.status == ReadStatus::Ok) << c.name;
-        EXPECT_EQ(r.report.message.german.find("w.ROM") != std::string::npos, c.status != ReadStatus::Ok) << c.name;
+        EXPECT_EQ(r.report.message().empty(), c.status == ReadStatus::Ok) << c.name;
+        EXPECT_EQ(r.report.message().german.find("w.ROM") != std::string::npos, c.status != ReadStatus::Ok) << c.name;
         ASSERT_NE(r.image, nullptr);
     }
     // What was not there is a fresh word; damaged values are kept as stored.
     EXPECT_EQ(parseRomFile(romBytes(10, 100), "w").image->words[10], freshMicrocodeWord(10));
     EXPECT_EQ(parseRomFile(badBits, "w").image->words[7].XBus.view(), "02000000");
-    EXPECT_NE(parseRomFile(badBits, "w").report.message.english.find("007H"), std::string::npos);
+    EXPECT_NE(parseRomFile(badBits, "w").report.message().english.find("007H"), std::string::npos);
 }
 
 TEST_F(WorkFileFormat, RamFilesAreReadAsFarAsTheyAreSound) {
@@ -275,12 +275,12 @@ TEST_F(WorkFileFormat, RamFilesAreReadAsFarAsTheyAreSound) {
         const RamReadResult r = parseRamFile(c.bytes, "w.RAM");
         EXPECT_EQ(r.report.status, c.status) << c.name;
         EXPECT_EQ(r.report.recordsRead, c.records) << c.name;
-        EXPECT_EQ(r.report.message.empty(), c.status == ReadStatus::Ok) << c.name;
+        EXPECT_EQ(r.report.message().empty(), c.status == ReadStatus::Ok) << c.name;
         ASSERT_NE(r.image, nullptr);
     }
     const RamReadResult damaged = parseRamFile(bigValue, "w.RAM");
     EXPECT_EQ(damaged.image->cells[10].Wert, 300);  // reduced where it is used, not here
-    EXPECT_NE(damaged.report.message.english.find("record 11"), std::string::npos);
+    EXPECT_NE(damaged.report.message().english.find("record 11"), std::string::npos);
     const RamReadResult cellsOnly = parseRamFile(whole.substr(0, kRamCellBytes), "w.RAM");
     EXPECT_EQ(cellsOnly.image->cells[16383].Adresse, 16383);
 }

@@ -4,12 +4,13 @@
 #include "captions/MainWindowCaptions.h"
 #include "core/AluTexts.h"
 #include "core/IoPortMap.h"
+#include "core/LineSimulation.h"
 #include "core/MachineInit.h"
+#include "core/MachineObserver.h"
 #include "core/MachineState.h"
 #include "core/PhaseEngine.h"
 #include "core/gui/ToolkitLanguage.h"
 #include "mainwindow/DiagramLayout.h"
-#include "mainwindow/LineSimulation.h"
 #include "mainwindow/gui/MainWindowServices.h"
 #include "mainwindow/gui/WindowCatalog.h"
 #include "periphery/PeripheryCore.h"
@@ -53,6 +54,20 @@ private:
     MainWindow& w_;
 };
 
+// A dialog's button changed the bus display between two phases: show it now,
+// not at the next timer tick.
+class MainWindow::DisplayFollower final : public MachineObserver {
+public:
+    explicit DisplayFollower(MainWindow& w) : w_(w) { addObserver(this); }
+    ~DisplayFollower() override { removeObserver(this); }
+    void displayChanged() override {
+        if (!w_.closing_) w_.render();
+    }
+
+private:
+    MainWindow& w_;
+};
+
 const QStringList& MainWindow::minimiseHideList() {
     static const QStringList list = {
         "MikrocodeROM", "ExternesRAM", "Maschinensprachebefehle", "PerformanceIndexForm", "ImportROMForm",
@@ -78,7 +93,8 @@ MainWindow::MainWindow(MainWindowServices* services, WorkFileUi* workUi, QWidget
           render();
           QCoreApplication::processEvents();
       })),
-      modes_(std::make_unique<Modes>(*this)) {
+      modes_(std::make_unique<Modes>(*this)),
+      displayFollower_(std::make_unique<DisplayFollower>(*this)) {
     setObjectName("Tarnwelder");
     registerSecondaryWindows(windowRegistry());
     setWorkFileUi(workUi_);
@@ -397,7 +413,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     services_.closingWait();
     windowRegistry().hideLoaded(allSecondaryWindows());
     event->accept();
-    QCoreApplication::exit(0);
+    services_.endProgram();
 }
 
 void MainWindow::changeEvent(QEvent* event) {

@@ -71,6 +71,7 @@ public:
         return dialog.selectedFiles().first().toStdString();
     }
     void closingWait() override { QThread::sleep(1); }
+    void endProgram() override { QCoreApplication::exit(0); }
 };
 
 }  // namespace

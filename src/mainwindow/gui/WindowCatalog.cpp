@@ -2,8 +2,9 @@
 
 #include "captions/gui/PerformanceIndexForm.h"
 #include "chipdialogs/gui/ControllerDialogs.h"
+#include "chipdialogs/gui/DialogWindow.h"
+#include "numbersystem/gui/NumberSystemDialog.h"
 #include "periphery/gui/IoDeviceEditorWindow.h"
-#include "rameditor/gui/NumberSystemDialog.h"
 #include "rameditor/gui/RamEditorWindows.h"
 #include "romeditor/gui/RomWindows.h"
 #include "windowparts/WindowRegistry.h"
@@ -21,6 +22,7 @@ void registerSecondaryWindows(WindowRegistry& registry) {
     installNumberSystemEditor();  // shown modally for each entry, never through the registry
     registerImportWindows(registry);
     registerPrintWindows(registry);
+    registerChipDialogWindows(registry);
     registerControllerDialogs(registry);
 }
 

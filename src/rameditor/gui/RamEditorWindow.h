@@ -79,6 +79,9 @@ private:
     RamEditorModel model_;
     bool viewsStale_ = false;
     bool building_ = true;
+    // While a press on the table takes the focus from a byte box: the box's
+    // check leaves the table where it is, so the press selects its own row.
+    bool tableHoldsItsPlace_ = false;
     QRect separator_;
 
     ModelLines* rowLines_ = nullptr;

@@ -247,6 +247,7 @@ void RomEditorWindow::buildControls() {
     mnemonic_ = new QLineEdit(this);
     mnemonic_->setObjectName(QStringLiteral("Mnemonic"));
     mnemonic_->setFont(mono);
+    mnemonic_->setMaxLength(static_cast<int>(decltype(MikroCodeWort::Mnemonik)::size()));  // what a word stores
     mnemonic_->setGeometry(L.rect(7080, 3750, 1515, 330));
 
     docButton_ = namedButton("DocuButton", L.rect(1470, 4260, 645, 285), this);
@@ -372,8 +373,12 @@ void RomEditorWindow::refreshFromButton() {
 }
 
 void RomEditorWindow::explain(const QString& control) {
-    for (const MessageText& box : fieldExplanations(control.toStdString(), machine().Sprache))
-        QMessageBox::information(this, QString::fromUtf8(box.title), QString::fromUtf8(box.text));
+    for (const MessageText& text : fieldExplanations(control.toStdString(), machine().Sprache)) {
+        QMessageBox box(QMessageBox::Information, QString::fromUtf8(text.title), QString::fromUtf8(text.text),
+                        QMessageBox::Ok, this);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    }
 }
 
 void RomEditorWindow::save() {
@@ -457,6 +462,7 @@ namespace {
 bool askYesNo(QWidget* parent, const MessageText& message) {
     QMessageBox box(QMessageBox::Question, QString::fromUtf8(message.title), QString::fromUtf8(message.text),
                     QMessageBox::Yes | QMessageBox::No, parent);
+    box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::No);
     box.raise();
     box.activateWindow();
@@ -477,6 +483,7 @@ bool RomEditorWindow::retryAfterFailure(const std::string& reason) {
     QString text = QString::fromUtf8(warning.text);
     if (!reason.empty()) text += QStringLiteral("\n\n") + QString::fromUtf8(reason);
     QMessageBox box(QMessageBox::Warning, QString::fromUtf8(warning.title), text, QMessageBox::Retry | QMessageBox::Cancel, this);
+    box.setTextFormat(Qt::PlainText);  // the reason names the file
     box.setDefaultButton(QMessageBox::Retry);
     return box.exec() == QMessageBox::Retry;
 }

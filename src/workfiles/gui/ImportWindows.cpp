@@ -1,7 +1,7 @@
 #include "workfiles/gui/ImportWindows.h"
 
 #include "core/MachineState.h"
-#include "rameditor/NumberEntry.h"
+#include "numbersystem/NumberEntry.h"
 #include "windowparts/WindowRegistry.h"
 #include "workfiles/gui/ImportWindow.h"
 #include "workfiles/gui/QtWorkFileUi.h"

@@ -18,6 +18,7 @@ QtWorkFileUi::QtWorkFileUi(QWidget* parent, std::function<void()> onNameChanged)
 PromptAnswer QtWorkFileUi::askYesNoCancel(const std::string& title, const std::string& text) {
     QMessageBox box(QMessageBox::Question, toDisplayText(title), toDisplayText(text),
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent_);
+    box.setTextFormat(Qt::PlainText);  // a file name is never markup
     box.setEscapeButton(QMessageBox::Cancel);  // Escape and the close button answer Cancel
     // Above the always-on-top chip dialogs.
     box.setWindowFlags(box.windowFlags() | Qt::WindowStaysOnTopHint);
@@ -34,6 +35,7 @@ PromptAnswer QtWorkFileUi::askYesNoCancel(const std::string& title, const std::s
 bool QtWorkFileUi::askYesNo(const std::string& title, const std::string& text) {
     QMessageBox box(QMessageBox::Question, toDisplayText(title), toDisplayText(text), QMessageBox::Yes | QMessageBox::No,
                     parent_);
+    box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
     box.setWindowFlags(box.windowFlags() | Qt::WindowStaysOnTopHint);
@@ -56,6 +58,7 @@ std::string QtWorkFileUi::chooseFileToSave(const FileDialogRequest& request) {
 
 void QtWorkFileUi::showWarning(const std::string& title, const std::string& text) {
     QMessageBox box(QMessageBox::Warning, toDisplayText(title), toDisplayText(text), QMessageBox::Ok, parent_);
+    box.setTextFormat(Qt::PlainText);
     box.setWindowFlags(box.windowFlags() | Qt::WindowStaysOnTopHint);
     box.exec();
 }
