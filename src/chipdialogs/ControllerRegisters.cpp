@@ -1,28 +1,22 @@
 #include "chipdialogs/ControllerRegisters.h"
 
-#include "core/MachineState.h"
+#include "chipdialogs/ChipDialogReadings.h"
+#include "chipdialogs/DialogActions.h"
+#include "chipdialogs/RegisterSnapshot.h"
 #include "core/MemoryAccess.h"
 #include "core/NumberText.h"
 
 namespace tw {
 
-int registerByte(int address) { return GetExtRAM(address, 0); }
-
-std::string registerByteText(int address) { return IntToBaseStr(registerByte(address), 16, 2); }
-
-void writeRegister(int address, int value) { SetExtRAM(address, value & 0xFF, machine().RAMROMTracking); }
-
 void writeRegisterBit(int address, int bit, bool on) {
-    writeRegister(address, withRegisterBit(registerByte(address), bit, on));
+    writeDialogRegister(address, withRegisterBit(GetExtRAM(address, 0), bit, on));
 }
 
-std::string binaryPortLine(std::string_view head, int address, int value) {
+std::string registerByteText(int address) { return hexByte(GetExtRAM(address, 0)); }
+
+std::string binaryPortLine(std::string_view head, int address, const RegisterSnapshot& registers) {
     std::string line(head);
-    line += "Port[";
-    line += IntToBaseStr(address & 0xFF, 16, 2);
-    line += "H]= ";
-    line += IntToBaseStr(value & 0xFF, 2, 8);
-    line += 'b';
+    line += "Port[" + hexByte(address) + "H]= " + IntToBaseStr(registers[address], 2, 8) + "b";
     return line;
 }
 

@@ -1,30 +1,24 @@
 #pragma once
-// How the controller dialogs read and write their registers: a cell is read
-// as its byte without tracking (looking changes nothing); a user's change is
-// written through SetExtRAM with the tracking option, so an unchanged value
-// writes nothing and a changed one marks the work.
+// How the controller dialogs read their registers and write a user's change
+// of one bit: only that bit changes, through the dialogs' register write (an
+// unchanged value writes nothing, a changed one marks the work).
 #include <string>
 #include <string_view>
 
 namespace tw {
 
-int registerByte(int address);
-// The byte as a register box shows it: two upper-case hex digits.
-std::string registerByteText(int address);
-// A user's edit of a whole register (the value taken And FFH).
-void writeRegister(int address, int value);
+class RegisterSnapshot;
 
 constexpr bool registerBit(int value, int bit) { return ((value >> bit) & 1) != 0; }
 constexpr int withRegisterBit(int value, int bit, bool on) {
     return on ? (value | (1 << bit)) : (value & ~(1 << bit));
 }
-// A user's click of the check box of `bit`: only that bit changes.
 void writeRegisterBit(int address, int bit, bool on);
 
-// head "Port[" aa "H]= " bbbbbbbb "b": a bit register's status line (no line end).
-std::string binaryPortLine(std::string_view head, int address, int value);
+// The byte of a cell now, as a register box shows it: two upper-case hex digits.
+std::string registerByteText(int address);
 
-// Every line of a controller's status text ends in these two characters.
-inline constexpr std::string_view kStatusLineEnd = "\r\n";
+// head "Port[" aa "H]= " bbbbbbbb "b": a bit register's status line.
+std::string binaryPortLine(std::string_view head, int address, const RegisterSnapshot& registers);
 
 }  // namespace tw

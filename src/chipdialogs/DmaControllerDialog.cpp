@@ -1,10 +1,15 @@
 #include "chipdialogs/DmaControllerDialog.h"
 
+#include "chipdialogs/ChipDialogReadings.h"
 #include "chipdialogs/ControllerRegisters.h"
+#include "chipdialogs/DialogActions.h"
+#include "chipdialogs/RegisterSnapshot.h"
 #include "core/IoPortMap.h"
+#include "core/MachineObserver.h"
 #include "core/NumberText.h"
 #include "periphery/PeripheryCore.h"
 
+#include <array>
 #include <cstddef>
 
 namespace tw {
@@ -20,40 +25,28 @@ int dmaColumnAddress(DmaColumn column) {
     return p.DMARdPermPort;
 }
 
-DmaRequestRegisters readDmaRequestRegisters() {
-    return {registerByte(dmaColumnAddress(DmaColumn::ReadPerm)), registerByte(dmaColumnAddress(DmaColumn::ReadOnce)),
-            registerByte(dmaColumnAddress(DmaColumn::WritePerm)),
-            registerByte(dmaColumnAddress(DmaColumn::WriteOnce))};
+std::string DMACfgLabelRd(const RegisterSnapshot& r) {
+    const std::array<std::string, 2> lines{
+        binaryPortLine("DMA Read Perm.: ", dmaColumnAddress(DmaColumn::ReadPerm), r),
+        binaryPortLine("DMA Read Once: ", dmaColumnAddress(DmaColumn::ReadOnce), r)};
+    return statusLines(lines, LastLine::Ended);
 }
 
-std::string DMACfgLabelRd(const DmaRequestRegisters& r) {
-    std::string text = binaryPortLine("DMA Read Perm.: ", dmaColumnAddress(DmaColumn::ReadPerm), r.readPerm);
-    text += kStatusLineEnd;
-    text += binaryPortLine("DMA Read Once: ", dmaColumnAddress(DmaColumn::ReadOnce), r.readOnce);
-    text += kStatusLineEnd;
-    return text;
-}
-
-std::string DMACfgLabelWr(const DmaRequestRegisters& r) {
-    std::string text = binaryPortLine("DMA Write Perm.: ", dmaColumnAddress(DmaColumn::WritePerm), r.writePerm);
-    text += kStatusLineEnd;
-    text += binaryPortLine("DMA Write Once: ", dmaColumnAddress(DmaColumn::WriteOnce), r.writeOnce);
-    text += kStatusLineEnd;
-    text += kStatusLineEnd;
-    return text;
+std::string DMACfgLabelWr(const RegisterSnapshot& r) {
+    const std::array<std::string, 3> lines{
+        binaryPortLine("DMA Write Perm.: ", dmaColumnAddress(DmaColumn::WritePerm), r),
+        binaryPortLine("DMA Write Once: ", dmaColumnAddress(DmaColumn::WriteOnce), r), std::string()};
+    return statusLines(lines, LastLine::Ended);
 }
 
 std::string DMACfgLabelLegende() {
-    std::string text = "0=Off, 1=On: DMADev#[8|7|6|5|4|3|2|1]";
-    text += kStatusLineEnd;
-    text += "1:Port,   2:Display, 3:Event,  4:Clock, ";
-    text += kStatusLineEnd;
-    text += "5:Sensor, 6:Keyboard,  7:OutBuffer, 8:InBuffer";
-    text += kStatusLineEnd;
-    return text;
+    const std::array<std::string, 3> lines{"0=Off, 1=On: DMADev#[8|7|6|5|4|3|2|1]",
+                                           "1:Port,   2:Display, 3:Event,  4:Clock, ",
+                                           "5:Sensor, 6:Keyboard,  7:OutBuffer, 8:InBuffer"};
+    return statusLines(lines, LastLine::Ended);
 }
 
-std::string dmaAddressEntry(int index) { return "=[" + IntToBaseStr(dmaAddressOfEntry(index), 16, 2) + "H]"; }
+std::string dmaAddressEntry(int index) { return "=[" + hexByte(dmaAddressOfEntry(index)) + "H]"; }
 
 int dmaAddressOfEntry(int index) {
     return kDmaFirstAddress + (index >= 0 && index < kDmaAddressEntryCount ? index : 0);
@@ -62,29 +55,21 @@ int dmaAddressOfEntry(int index) {
 std::string dmaByteText(int index) { return registerByteText(dmaAddressOfEntry(index)); }
 
 void writeDmaByte(int index, std::string_view text) {
-    writeRegister(dmaAddressOfEntry(index), BaseStrToInt("0" + HexMask(text, 2, 255), 16));
+    writeDialogRegister(dmaAddressOfEntry(index), BaseStrToInt("0" + HexMask(text, 2, 255), 16));
 }
 
-std::string dmaMemoryLine(int k) {
+std::string dmaMemoryLine(const RegisterSnapshot& registers, int k) {
     if (k < 0 || k >= static_cast<int>(kDmaDeviceWindows.size())) return {};
     const DmaDeviceWindow& w = kDmaDeviceWindows[static_cast<std::size_t>(k)];
-    std::string line = "Dev#";
-    line += static_cast<char>('0' + k);
-    line += "@[";
-    line += IntToBaseStr(w.first, 16, 2);
-    line += "H-";
-    line += IntToBaseStr(w.last, 16, 2);
-    line += "H]=";
-    for (int address = w.first; address <= w.last; ++address) {
-        line += DblToBaseStr(registerByte(address), 16, 2);
-        line += ' ';
-    }
+    std::string line = "Dev#" + std::to_string(k) + "@[" + hexByte(w.first) + "H-" + hexByte(w.last) + "H]=";
+    for (int address = w.first; address <= w.last; ++address) line += DblToBaseStr(registers[address], 16, 2) + " ";
     return line;
 }
 
 void runDmaPass(PeripheryCore& periphery) {
     periphery.IODMA_PortCheck();
     periphery.IODMA_DMA_WriteRead();
+    notifyDisplayChanged();
 }
 
 }  // namespace tw

@@ -10,6 +10,7 @@
 namespace tw {
 
 class PeripheryCore;
+class RegisterSnapshot;
 
 // The check-box columns from left to right; box i of a column is bit i (DMA device i + 1).
 enum class DmaColumn { ReadPerm, ReadOnce, WritePerm, WriteOnce };
@@ -19,18 +20,9 @@ inline constexpr std::array<DmaColumn, kDmaColumnCount> kDmaColumns{DmaColumn::R
 inline constexpr int kDmaBoxesPerColumn = 8;
 int dmaColumnAddress(DmaColumn column);
 
-// The four request registers as bytes.
-struct DmaRequestRegisters {
-    int readPerm = 0;
-    int readOnce = 0;
-    int writePerm = 0;
-    int writeOnce = 0;
-};
-DmaRequestRegisters readDmaRequestRegisters();
-
 // The status texts, every line ended by CR LF.
-std::string DMACfgLabelRd(const DmaRequestRegisters& registers);
-std::string DMACfgLabelWr(const DmaRequestRegisters& registers);  // with an empty third line
+std::string DMACfgLabelRd(const RegisterSnapshot& registers);
+std::string DMACfgLabelWr(const RegisterSnapshot& registers);  // with an empty third line
 std::string DMACfgLabelLegende();
 
 // The address list of the byte box: "=[60H]" to "=[BFH]".
@@ -53,13 +45,14 @@ struct DmaDeviceWindow {
 inline constexpr std::array<DmaDeviceWindow, 8> kDmaDeviceWindows{{
     {0x60, 0x6F}, {0x70, 0x7F}, {0x80, 0x85}, {0x86, 0x8F}, {0x90, 0x9F}, {0xA0, 0xAF}, {0xB0, 0xB7}, {0xB8, 0xBF},
 }};
-std::string dmaMemoryLine(int k);
+std::string dmaMemoryLine(const RegisterSnapshot& registers, int k);
 // The longest line: a window of sixteen cells.
 inline constexpr int kDmaMemoryLineChars = 16 + 16 * 3;
 
 // One DMA pass of what the four registers hold, as phases 1 and 2 run it: the
 // Once registers are latched, the devices served, the served Once bits dropped
-// unless their Perm bit stands. The button sets no request bit itself.
+// unless their Perm bit stands; the main window shows it at once. The button
+// sets no request bit itself.
 void runDmaPass(PeripheryCore& periphery);
 
 }  // namespace tw

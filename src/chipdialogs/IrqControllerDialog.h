@@ -13,12 +13,7 @@
 namespace tw {
 
 class PeripheryCore;
-
-// The controller's register window 40H..4FH as bytes, cell 40H first.
-inline constexpr int kIrqControllerFirstCell = 0x40;
-inline constexpr int kIrqControllerCellCount = 16;
-using IrqControllerCells = std::array<int, kIrqControllerCellCount>;
-IrqControllerCells readIrqControllerCells();
+class RegisterSnapshot;
 
 // The check-box rows in the dialog's order, and their registers.
 enum class IrqRow { Set, Disabled, Mask, Next };
@@ -30,33 +25,32 @@ int irqRowAddress(IrqRow row);
 inline constexpr int kIrqBoxesPerRow = kIrqLinesServed;
 
 // The status text: sixteen lines, each ended by CR LF.
-std::string IRQCfgLabel(const IrqControllerCells& cells);
+std::string IRQCfgLabel(const RegisterSnapshot& registers);
 
 // 256 * high + low of line `line`'s service address, 0..FFFFH (not a 16-bit integer:
 // a high byte from 80H up is no negative number).
-int irqServiceAddress(const IrqControllerCells& cells, int line);
+int irqServiceAddress(const RegisterSnapshot& registers, int line);
 // Four upper-case hex digits of a service address.
 std::string irqServiceAddressText(int address);
 
 // The request flags as six digits, line 5 leftmost and line 0 rightmost.
-std::string irqRequestDigits(const std::array<int, kIrqLines>& requests);
+std::string irqRequestDigits(const RegisterSnapshot& registers);
 
 // The text of a service-address box as its validation leaves it: four digits
 // of the typed hex number masked to 0..3FFFH.
 std::string validatedIrqServiceAddress(std::string_view typed);
 // A user's edit of line `line`'s service address: its two bytes written
-// (high byte first), each only if it changed. `text` is a validated text.
+// (high byte first), each only if it changed.
 void writeIrqServiceAddress(int line, std::string_view text);
 
 // The request box's text as its validation leaves it: the last six characters
 // of "000000" followed by the text.
 std::string validatedIrqRequestDigits(std::string_view typed);
-// A character typed into the request box: "0" and "1" pass, any other becomes "0".
-char irqRequestKey(char typed);
 
 // Receive IRQ: the lines whose digit is 1 join the pending requests (a request
 // already pending stays, whatever its digit), then the controller detects and
-// stores them as a microinstruction's phases 2 and 3 do.
+// stores them as a microinstruction's phases 2 and 3 do, and the main window
+// shows the outcome at once.
 void receiveIrq(std::string_view digits, PeripheryCore& periphery);
 
 }  // namespace tw

@@ -1,5 +1,6 @@
 #include "chipdialogs/DmaControllerDialog.h"
 #include "chipdialogs/ControllerRegisters.h"
+#include "chipdialogs/RegisterSnapshot.h"
 #include "periphery/PeripheryFixture.h"
 
 #include <string>
@@ -28,7 +29,7 @@ protected:
 
 TEST_F(DmaControllerDialogTest, StatusTexts) {
     requests(0x01, 0x80, 0xFF, 0x08);
-    const DmaRequestRegisters r = readDmaRequestRegisters();
+    const RegisterSnapshot r = RegisterSnapshot::ofMachine();
     EXPECT_EQ(DMACfgLabelRd(r), "DMA Read Perm.: Port[5CH]= 00000001b\r\nDMA Read Once: Port[5DH]= 10000000b\r\n");
     EXPECT_EQ(DMACfgLabelWr(r),
               "DMA Write Perm.: Port[5EH]= 11111111b\r\nDMA Write Once: Port[5FH]= 00001000b\r\n\r\n");
@@ -58,13 +59,13 @@ TEST_F(DmaControllerDialogTest, ByteBoxWritesTheChosenAddress) {
 }
 
 TEST_F(DmaControllerDialogTest, MemoryTableListsEachRegisterWindow) {
-    EXPECT_EQ(dmaMemoryLine(0), "Dev#0@[60H-6FH]=00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 ");
+    EXPECT_EQ(dmaMemoryLine(RegisterSnapshot::ofMachine(), 0), "Dev#0@[60H-6FH]=00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 ");
     for (int a = 0x86; a <= 0x8F; ++a) poke(a, a);
     poke(0x80, 0x1FE);  // more than a byte, as a loaded work may hold
-    EXPECT_EQ(dmaMemoryLine(3), "Dev#3@[86H-8FH]=86 87 88 89 8A 8B 8C 8D 8E 8F ");
-    EXPECT_EQ(dmaMemoryLine(2), "Dev#2@[80H-85H]=FE 00 00 00 00 00 ");
-    EXPECT_EQ(dmaMemoryLine(7), "Dev#7@[B8H-BFH]=00 00 00 00 00 00 00 00 ");
-    EXPECT_EQ(dmaMemoryLine(8), "");
+    EXPECT_EQ(dmaMemoryLine(RegisterSnapshot::ofMachine(), 3), "Dev#3@[86H-8FH]=86 87 88 89 8A 8B 8C 8D 8E 8F ");
+    EXPECT_EQ(dmaMemoryLine(RegisterSnapshot::ofMachine(), 2), "Dev#2@[80H-85H]=FE 00 00 00 00 00 ");
+    EXPECT_EQ(dmaMemoryLine(RegisterSnapshot::ofMachine(), 7), "Dev#7@[B8H-BFH]=00 00 00 00 00 00 00 00 ");
+    EXPECT_EQ(dmaMemoryLine(RegisterSnapshot::ofMachine(), 8), "");
 }
 
 TEST_F(DmaControllerDialogTest, PassServesWhatTheRegistersHold) {

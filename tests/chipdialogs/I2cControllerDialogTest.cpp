@@ -1,4 +1,6 @@
+#include "chipdialogs/ChipDialogReadings.h"
 #include "chipdialogs/I2cControllerDialog.h"
+#include "chipdialogs/RegisterSnapshot.h"
 #include "periphery/ChipsFixture.h"
 
 #include <string>
@@ -10,7 +12,7 @@ namespace {
 class I2cControllerDialogTest : public ChipsTest {};
 
 TEST_F(I2cControllerDialogTest, StatusTextOfClearedRegisters) {
-    EXPECT_EQ(I2CCfgLabel(readI2cControllerCells()),
+    EXPECT_EQ(I2CCfgLabel(RegisterSnapshot::ofMachine()),
               "DeviceID: Port[50H]= 00H\r\n"
               "Command: Port[51H]= 00H\r\n"
               "Reg.-Addr.: Port[52H]= 00H\r\n"
@@ -22,7 +24,7 @@ TEST_F(I2cControllerDialogTest, StatusTextOfClearedRegisters) {
 
 TEST_F(I2cControllerDialogTest, StatusTextShowsRawValues) {
     pokeAll(0x50, {0x0C, 0x0B, 0x20, 0x77, 0x01, 0x02, 0x03, 0xFF, 0xA0, 0xB0, 0xC0, 0xD0});
-    const std::string text = I2CCfgLabel(readI2cControllerCells());
+    const std::string text = I2CCfgLabel(RegisterSnapshot::ofMachine());
     for (const char* line : {"DeviceID: Port[50H]= 0CH\r\n", "Command: Port[51H]= 0BH\r\n",
                              "Reg.-Addr.: Port[52H]= 20H\r\n",
                              "Write-Buffer: Port[54 ,.., 57H]= {01H, 02H, 03H, FFH}\r\n",
@@ -48,18 +50,17 @@ TEST_F(I2cControllerDialogTest, ListsShowTheEntryTheBusActsOn) {
         EXPECT_EQ(i2cCommandEntryShown(c.value), c.command) << c.value;
         EXPECT_EQ(i2cRegisterEntryShown(c.value), c.reg) << c.value;
     }
-    EXPECT_EQ(kI2cCommandEntries[3], "3: Read  1Byte");
-    EXPECT_EQ(i2cRegisterEntry(0), "00H");
-    EXPECT_EQ(i2cRegisterEntry(15), "0FH");
+        EXPECT_EQ(i2cRegisterAddressEntry(0), "00H");
+    EXPECT_EQ(i2cRegisterAddressEntry(15), "0FH");
 }
 
 TEST_F(I2cControllerDialogTest, RegisterSetLines) {
-    EXPECT_EQ(i2cRegisterSetLine(1), "Dev #1: 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 ");
+    EXPECT_EQ(i2cRegisterSetLine(RegisterSnapshot::ofMachine(), 1), "Dev #1: 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 ");
     i2cReg(8, 0) = 0x12;
     i2cReg(8, 15) = 0x1AB;
     i2cReg(8, 16) = 0x99;  // beyond the listed registers
-    EXPECT_EQ(i2cRegisterSetLine(8), "Dev #8: 12 00 00 00 00 00 00 00 00 00 00 00 00 00 00 AB ");
-    EXPECT_EQ(i2cRegisterSetLine(0), "");
+    EXPECT_EQ(i2cRegisterSetLine(RegisterSnapshot::ofMachine(), 8), "Dev #8: 12 00 00 00 00 00 00 00 00 00 00 00 00 00 00 AB ");
+    EXPECT_EQ(i2cRegisterSetLine(RegisterSnapshot::ofMachine(), 0), "");
 }
 
 TEST_F(I2cControllerDialogTest, ChoicesWriteTheirRegisterAndNothingElse) {
@@ -94,7 +95,7 @@ TEST_F(I2cControllerDialogTest, SendWritesIntoTheChipAndClearsTheRequest) {
     EXPECT_EQ(i2cReg(1, 0), 0x12);
     EXPECT_EQ(i2cReg(1, 1), 0);  // one byte only
     for (int a = 0x50; a <= 0x57; ++a) EXPECT_EQ(peek(a), 0) << a;
-    EXPECT_EQ(i2cRegisterSetLine(1).substr(0, 10), "Dev #1: 12");
+    EXPECT_EQ(i2cRegisterSetLine(RegisterSnapshot::ofMachine(), 1).substr(0, 10), "Dev #1: 12");
     EXPECT_EQ(core.bus().latches(), BusLatches{});
 }
 

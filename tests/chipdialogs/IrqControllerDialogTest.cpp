@@ -1,5 +1,6 @@
 #include "chipdialogs/IrqControllerDialog.h"
 #include "chipdialogs/ControllerRegisters.h"
+#include "chipdialogs/RegisterSnapshot.h"
 #include "periphery/PeripheryFixture.h"
 
 #include <string>
@@ -36,7 +37,7 @@ TEST_F(IrqControllerDialogTest, StatusTextOfClearedRegisters) {
         "IRQ#3: Port[4AH,4BH]=0000H\r\n"
         "IRQ#4: Port[4CH,4DH]=0000H\r\n"
         "IRQ#5: Port[4EH,4FH]=0000H\r\n";
-    EXPECT_EQ(IRQCfgLabel(readIrqControllerCells()), expected);
+    EXPECT_EQ(IRQCfgLabel(RegisterSnapshot::ofMachine()), expected);
 }
 
 TEST_F(IrqControllerDialogTest, StatusTextShowsRegistersAsTheyStand) {
@@ -46,7 +47,7 @@ TEST_F(IrqControllerDialogTest, StatusTextShowsRegistersAsTheyStand) {
     poke(0x4E, 0x3F);
     poke(0x4F, 0xFF);
     poke(0x48, 0x1A3);  // a loaded work may hold more than a byte
-    const std::string text = IRQCfgLabel(readIrqControllerCells());
+    const std::string text = IRQCfgLabel(RegisterSnapshot::ofMachine());
     for (const char* line : {"IRQ Set: Port[40H]= 11000001b\r\n", "IRQ Disabled: Port[41H]= 00000010b\r\n",
                              "IRQ Masked: Port[42H]= 10000000b\r\n", "IRQ Next: Port[43H]= 00100100b\r\n",
                              "IRQ#0: Port[44H,45H]=8000H\r\n", "IRQ#2: Port[48H,49H]=A300H\r\n",
@@ -58,7 +59,7 @@ TEST_F(IrqControllerDialogTest, StatusTextShowsRegistersAsTheyStand) {
 TEST_F(IrqControllerDialogTest, ServiceAddressesReadAsUnsignedWords) {
     poke(0x46, 0xFF);
     poke(0x47, 0xFE);
-    const IrqControllerCells cells = readIrqControllerCells();
+    const RegisterSnapshot cells = RegisterSnapshot::ofMachine();
     EXPECT_EQ(irqServiceAddress(cells, 1), 0xFFFE);
     EXPECT_EQ(irqServiceAddressText(irqServiceAddress(cells, 1)), "FFFE");
     EXPECT_EQ(irqServiceAddress(cells, 6), 0);
@@ -110,11 +111,11 @@ TEST_F(IrqControllerDialogTest, CheckBoxWritesOnlyItsOwnBit) {
 }
 
 TEST_F(IrqControllerDialogTest, RequestDigitsPutLineFiveLeftmost) {
-    EXPECT_EQ(irqRequestDigits(machine().IRQRequest), "000000");
+    EXPECT_EQ(irqRequestDigits(RegisterSnapshot::ofMachine()), "000000");
     machine().IRQRequest[5] = 1;
-    EXPECT_EQ(irqRequestDigits(machine().IRQRequest), "100000");
+    EXPECT_EQ(irqRequestDigits(RegisterSnapshot::ofMachine()), "100000");
     machine().IRQRequest = {1, 0, 1, 0, 0, 0, 1, 1};  // entries 6 and 7 are no lines
-    EXPECT_EQ(irqRequestDigits(machine().IRQRequest), "000101");
+    EXPECT_EQ(irqRequestDigits(RegisterSnapshot::ofMachine()), "000101");
 }
 
 TEST_F(IrqControllerDialogTest, RequestBoxKeepsSixDigits) {
@@ -126,8 +127,6 @@ TEST_F(IrqControllerDialogTest, RequestBoxKeepsSixDigits) {
                                            {"000101", "000101"}, {"1000101", "000101"}, {"11110000", "110000"}}) {
         EXPECT_EQ(validatedIrqRequestDigits(c.typed), c.shown) << c.typed;
     }
-    for (char key : std::string("02x9a ")) EXPECT_EQ(irqRequestKey(key), '0') << key;
-    EXPECT_EQ(irqRequestKey('1'), '1');
 }
 
 TEST_F(IrqControllerDialogTest, ReceiveIrqStoresAsTheControllerDoes) {

@@ -1,19 +1,28 @@
 // The IRQ, DMA and I2C controller dialogs as windows: looking changes
 // nothing, only the user's edits write, and each edit reaches the register
 // it names.
+#include "chipdialogs/DmaControllerTexts.h"
+#include "chipdialogs/I2cControllerTexts.h"
+#include "chipdialogs/IrqControllerTexts.h"
+#include "chipdialogs/gui/ControllerDialogs.h"
 #include "chipdialogs/gui/DMAControllerForm.h"
 #include "chipdialogs/gui/I2CControllerForm.h"
 #include "chipdialogs/gui/IRQControllerForm.h"
+#include "chipdialogs/gui/DialogWindow.h"
+#include "core/ChipDialogUpdates.h"
 #include "core/IoPortMap.h"
+#include "core/MachineObserver.h"
 #include "core/MachineState.h"
 #include "periphery/PeripheryCore.h"
 #include "windowparts/HexByteBox.h"
+#include "windowparts/WindowRegistry.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -21,7 +30,6 @@
 
 #include <cstddef>
 #include <functional>
-#include <memory>
 
 namespace tw {
 namespace {
@@ -35,17 +43,27 @@ protected:
         resetMachineToProgramStart();
         Init_IOPortMap();
         peripheryCore().bus().latches() = {};
+        windowRegistry().clear();
+        registerChipDialogWindows(windowRegistry());
+        registerControllerDialogs(windowRegistry());
     }
     void TearDown() override {
-        window.reset();
-        QCoreApplication::processEvents();
+        windowRegistry().clear();
+        setChipDialogUpdater({});
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         resetMachineToProgramStart();
     }
+    static const char* formName(IRQControllerForm*) { return kIrqControllerFormName; }
+    static const char* formName(DMAControllerForm*) { return kDmaControllerFormName; }
+    static const char* formName(I2CControllerForm*) { return kI2cControllerFormName; }
+    // Shown by the registry, as the main window's configuration button does.
     template <typename Form>
     Form* open() {
-        auto* form = new Form;
-        window.reset(form);
-        form->show();
+        windowRegistry().unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        auto* form = qobject_cast<Form*>(windowRegistry().open(QLatin1String(formName(static_cast<Form*>(nullptr)))));
+        EXPECT_NE(form, nullptr);
+        window = form;
         QApplication::setActiveWindow(form);
         return form;
     }
@@ -68,7 +86,7 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    std::unique_ptr<QWidget> window;
+    QPointer<QWidget> window;
 };
 
 // Registers out of every list's range and bits no box shows, as a program leaves them.
@@ -247,6 +265,60 @@ TEST_F(ControllerDialogsTest, I2cSendFromTheDialog) {
     for (int r = 4; r < 8; ++r) machine().I2CRegs[4][static_cast<std::size_t>(r)] = static_cast<std::int16_t>(0xA0 + r);
     child<QPushButton>("SendI2CRequestCmd")->click();
     for (int i = 0; i < 4; ++i) EXPECT_EQ(box("I2CRdByte", i)->text(), QString::number(0xA4 + i, 16).toUpper()) << i;
+}
+
+TEST_F(ControllerDialogsTest, RamEditorUpdatesReachTheControllersAndWriteNothing) {
+    strangeRegisters();
+    const MachineState before = machine();
+    for (ChipDialog dialog : {ChipDialog::IRQController, ChipDialog::DMAController, ChipDialog::I2CController}) {
+        updateChipDialog(dialog);
+        QWidget* form = windowRegistry().loaded(QLatin1String(chipDialogName(dialog)));
+        ASSERT_NE(form, nullptr) << chipDialogName(dialog);
+        EXPECT_FALSE(form->isVisible());
+    }
+    EXPECT_EQ(machine().DatenGeaendert, 0);
+    for (int a = 0x40; a <= 0xBF; ++a) EXPECT_EQ(peek(a), before.ExtRAM[static_cast<std::size_t>(a)].Wert) << a;
+
+    window = windowRegistry().open(QLatin1String(kI2cControllerFormName));
+    poke(0x50, 0x05);  // edited in the RAM editor
+    updateChipDialog(ChipDialog::I2CController);
+    EXPECT_EQ(child<QComboBox>("I2CDevCombo")->currentText(), "5: Sensor");
+    window = windowRegistry().open(QLatin1String(kDmaControllerFormName));
+    poke(0x86, 0x77);  // a clock register: the DMA table follows
+    updateChipDialog(ChipDialog::DMAController);
+    EXPECT_TRUE(child<QListWidget>("DMAMemoryTabelListBox")->item(3)->text().startsWith("Dev#3@[86H-8FH]=77 "));
+}
+
+// Counts the main window's prompts to repaint at once.
+struct DisplayChanges final : MachineObserver {
+    DisplayChanges() { addObserver(this); }
+    ~DisplayChanges() override { removeObserver(this); }
+    void displayChanged() override { ++count; }
+    int count = 0;
+};
+
+TEST_F(ControllerDialogsTest, BusButtonsHaveTheMainWindowRepaintAtOnce) {
+    DisplayChanges changes;
+    open<IRQControllerForm>();
+    child<QPushButton>("IRQReceiveCmd")->click();
+    EXPECT_EQ(changes.count, 1);
+    open<DMAControllerForm>();
+    child<QPushButton>("DMAWrRdCmd")->click();
+    EXPECT_EQ(changes.count, 2);
+    open<I2CControllerForm>();
+    child<QPushButton>("SendI2CRequestCmd")->click();
+    EXPECT_EQ(changes.count, 3);
+}
+
+TEST_F(ControllerDialogsTest, OkUnloadsAndTheWindowStaysOnTop) {
+    for (const char* name : {kIrqControllerFormName, kDmaControllerFormName, kI2cControllerFormName}) {
+        QWidget* form = windowRegistry().open(QLatin1String(name));
+        ASSERT_NE(form, nullptr) << name;
+        EXPECT_TRUE(form->windowFlags() & Qt::WindowStaysOnTopHint) << name;
+        EXPECT_FALSE(form->windowFlags() & Qt::WindowMinimizeButtonHint) << name;
+        form->findChild<QPushButton*>(QStringLiteral("OKButton"))->click();
+        EXPECT_FALSE(windowRegistry().isLoaded(QLatin1String(name))) << name;
+    }
 }
 
 }  // namespace

@@ -6,15 +6,13 @@
 #include "chipdialogs/gui/DMAControllerForm.h"
 #include "chipdialogs/gui/I2CControllerForm.h"
 #include "chipdialogs/gui/IRQControllerForm.h"
-#include "windowparts/WindowRegistry.h"
 
 namespace tw {
 
 void registerControllerDialogs(WindowRegistry& registry) {
-    using Close = WindowRegistry::CloseAction;
-    registry.add(QLatin1String(kIrqControllerFormName), [] { return new IRQControllerForm; }, Close::Unload);
-    registry.add(QLatin1String(kDmaControllerFormName), [] { return new DMAControllerForm; }, Close::Unload);
-    registry.add(QLatin1String(kI2cControllerFormName), [] { return new I2CControllerForm; }, Close::Unload);
+    registerDialogWindow(registry, kIrqControllerFormName, [] { return new IRQControllerForm; });
+    registerDialogWindow(registry, kDmaControllerFormName, [] { return new DMAControllerForm; });
+    registerDialogWindow(registry, kI2cControllerFormName, [] { return new I2CControllerForm; });
 }
 
 }  // namespace tw

@@ -1,6 +1,5 @@
 #include "chipdialogs/gui/ControllerWindowParts.h"
 
-#include "core/MachineState.h"
 #include "core/gui/QtText.h"
 #include "core/gui/WindowHelpers.h"
 #include "windowparts/HexByteBox.h"
@@ -13,10 +12,6 @@
 #include <algorithm>
 
 namespace tw {
-
-QRect twipsRect(int left, int top, int width, int height) {
-    return {twipsToPx(left), twipsToPx(top), twipsToPx(width), twipsToPx(height)};
-}
 
 QString indexedName(const char* name, int index) {
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
@@ -71,21 +66,6 @@ QString statusLabelText(const std::string& text) {
     return qtText(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
-QFont controlFont() {
-    QFont font(QStringLiteral("Arial"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(8.25);
-    return font;
-}
-
-QFont boxFont() {
-    QFont font(QStringLiteral("Courier New"));
-    font.setStyleHint(QFont::TypeWriter);
-    font.setFixedPitch(true);
-    font.setPointSizeF(8.25);
-    return font;
-}
-
 namespace {
 
 constexpr double kSmallestPoints = 6.0;
@@ -131,6 +111,5 @@ void fitListFont(QListWidget* list, int chars, int lines) {
     }));
 }
 
-int windowLanguage() { return machine().Sprache == 1 ? 1 : 0; }
 
 }  // namespace tw

@@ -2,7 +2,6 @@
 // Pieces the three controller windows build their controls from: places in
 // twips, named labels and buttons, the bordered status label and the fonts
 // the layouts were drawn for.
-#include <QFont>
 #include <QRect>
 #include <QString>
 
@@ -23,7 +22,6 @@ namespace tw {
 
 class HexByteBox;
 
-QRect twipsRect(int left, int top, int width, int height);
 // "Name(i)", the object name of box i of a control array.
 QString indexedName(const char* name, int index);
 
@@ -45,11 +43,6 @@ void setArrayToolTip(const std::vector<QWidget*>& boxes, std::optional<std::stri
 // A status text with CR LF line ends as a label shows it.
 QString statusLabelText(const std::string& text);
 
-// "Arial" 8.25 for labels, frames, buttons and check boxes; "Courier New"
-// 8.25 for boxes and lists (or the fonts the system puts in their place).
-QFont controlFont();
-QFont boxFont();
-
 // The layouts were drawn for narrower fonts than the ones the system puts in
 // their place: these shrink a control's font, in small steps, until its text fits.
 // Every line of a multi-line label, in its width and its height:
@@ -58,8 +51,5 @@ void fitLabelText(QLabel* label);
 void fitCheckBoxCaption(QCheckBox* box);
 // `lines` lines of `chars` characters in a list without scrolling:
 void fitListFont(QListWidget* list, int chars, int lines);
-
-// The window's language for its texts: 1 English, German for any other value.
-int windowLanguage();
 
 }  // namespace tw

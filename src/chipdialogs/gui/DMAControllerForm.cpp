@@ -4,14 +4,13 @@
 #include "chipdialogs/gui/ControllerWindowParts.h"
 #include "chipdialogs/DmaControllerDialog.h"
 #include "chipdialogs/DmaControllerTexts.h"
+#include "chipdialogs/RegisterSnapshot.h"
 #include "core/MachineState.h"
 #include "core/NumberText.h"
-#include "core/gui/HelpWindow.h"
 #include "core/gui/QtText.h"
 #include "core/gui/WindowHelpers.h"
 #include "periphery/PeripheryCore.h"
 #include "windowparts/CaptionAppliers.h"
-#include "windowparts/HelpKey.h"
 #include "windowparts/HexByteBox.h"
 
 #include <QCheckBox>
@@ -44,15 +43,9 @@ constexpr int rowTop(int i) { return i < 6 ? 1020 + 300 * i : (i == 6 ? 2790 : 3
 
 }  // namespace
 
-DMAControllerForm::DMAControllerForm() : QDialog(nullptr) {
-    setObjectName(QLatin1String(kDmaControllerFormName));
+DMAControllerForm::DMAControllerForm() : DialogWindow(kDmaControllerFormName, kDmaControllerHelpPage, OkAction::Unload) {
     buildControls();
     connectControls();
-    DMAControllerBeschriftungaendern();
-    Load_DMAControllerToolTipps();
-    CenterForm(this);
-    Update();
-    fitTexts();
 }
 
 // The texts as the first Update leaves them, in the room the layout gives them.
@@ -67,34 +60,33 @@ void DMAControllerForm::fitTexts() {
 
 void DMAControllerForm::buildControls() {
     setFixedSize(twipsToPx(7500), twipsToPx(6765));
-    setFont(controlFont());
-    frame_ = new QGroupBox(this);
+        frame_ = new QGroupBox(this);
     frame_->setObjectName(QStringLiteral("DMACtrlFrame"));
-    frame_->setGeometry(twipsRect(60, 120, 7365, 6075));
+    frame_->setGeometry(twips({60, 120, 7365, 6075}));
 
-    readStatus_ = statusLabel("DMACfgLabelRd", twipsRect(90, 240, 3255, 495), frame_);
-    writeStatus_ = statusLabel("DMACfgLabelWr", twipsRect(3960, 240, 3255, 495), frame_);
-    namedLabel("DMARdLabel", twipsRect(90, 810, 2535, 255), frame_)->setText(qtText(kDmaReadHeads));
-    namedLabel("DMAWRLabel", twipsRect(3930, 810, 2625, 255), frame_)->setText(qtText(kDmaWriteHeads));
+    readStatus_ = statusLabel("DMACfgLabelRd", twips({90, 240, 3255, 495}), frame_);
+    writeStatus_ = statusLabel("DMACfgLabelWr", twips({3960, 240, 3255, 495}), frame_);
+    namedLabel("DMARdLabel", twips({90, 810, 2535, 255}), frame_)->setText(qtText(kDmaReadHeads));
+    namedLabel("DMAWRLabel", twips({3930, 810, 2625, 255}), frame_)->setText(qtText(kDmaWriteHeads));
     for (int c = 0; c < kDmaColumnCount; ++c) {
         const CheckColumn& column = kCheckColumns[at(c)];
         for (int i = 0; i < kDmaBoxesPerColumn; ++i) {
             auto* box = new QCheckBox(frame_);
             box->setObjectName(indexedName(column.name, i));
-            box->setGeometry(twipsRect(column.left, rowTop(i), column.width, 315));
+            box->setGeometry(twips({column.left, rowTop(i), column.width, 315}));
             checks_[at(c)][at(i)] = box;
         }
     }
-    legend_ = statusLabel("DMACfgLabelLegende", twipsRect(90, 3450, 3615, 705), frame_);
+    legend_ = statusLabel("DMACfgLabelLegende", twips({90, 3450, 3615, 705}), frame_);
 
-    namedLabel("SetDMAByte", twipsRect(3900, 3510, 1695, 255), frame_)->setText(qtText(kDmaSetByteCaption));
+    namedLabel("SetDMAByte", twips({3900, 3510, 1695, 255}), frame_)->setText(qtText(kDmaSetByteCaption));
     byteBox_ = new HexByteBox(0, {.keys = HexByteBox::Keys::ValidateOnEnter}, frame_);
     byteBox_->setObjectName(QStringLiteral("DMAByte"));
-    byteBox_->setGeometry(twipsRect(3900, 3780, 435, 315));
+    byteBox_->setGeometry(twips({3900, 3780, 435, 315}));
     byteBox_->setFont(boxFont());
     addresses_ = new QComboBox(frame_);
     addresses_->setObjectName(QStringLiteral("DMAAddressCombo"));
-    addresses_->setGeometry(twipsRect(4380, 3780, 1275, 330));
+    addresses_->setGeometry(twips({4380, 3780, 1275, 330}));
     addresses_->setFont(boxFont());
     {
         // The list never changes: filled once, so a refresh keeps the user's address.
@@ -102,17 +94,17 @@ void DMAControllerForm::buildControls() {
         for (int i = 0; i < kDmaAddressEntryCount; ++i) addresses_->addItem(qtText(dmaAddressEntry(i)));
         addresses_->setCurrentIndex(0);
     }
-    writeReadButton_ = namedButton("DMAWrRdCmd", twipsRect(5700, 3480, 1515, 645), frame_);
+    writeReadButton_ = namedButton("DMAWrRdCmd", twips({5700, 3480, 1515, 645}), frame_);
     writeReadButton_->setText(qtText(kDmaWriteReadCaption));
 
     memoryTable_ = new QListWidget(frame_);
     memoryTable_->setObjectName(QStringLiteral("DMAMemoryTabelListBox"));
-    memoryTable_->setGeometry(twipsRect(90, 4200, 7125, 1740));
+    memoryTable_->setGeometry(twips({90, 4200, 7125, 1740}));
     memoryTable_->setFont(boxFont());
     for (std::size_t k = 0; k < kDmaDeviceWindows.size(); ++k) memoryTable_->addItem(QString());
 
-    helpButton_ = namedButton("HelpCmd", twipsRect(4980, 6270, 1185, 435), this);
-    okButton_ = namedButton("OKButton", twipsRect(6240, 6270, 1185, 435), this);
+    helpButton_ = namedButton("HelpCmd", twips({4980, 6270, 1185, 435}), this);
+    okButton_ = namedButton("OKButton", twips({6240, 6270, 1185, 435}), this);
     okButton_->setText(qtText(kDmaOkCaption));
     okButton_->setDefault(true);
 }
@@ -127,42 +119,44 @@ void DMAControllerForm::connectControls() {
     connect(addresses_, &QComboBox::currentIndexChanged, this, [this] { showByte(); });
     onBoxValidation(byteBox_, this, [this](int) { validateByteBox(); });
     connect(writeReadButton_, &QPushButton::clicked, this, [this] { writeReadClicked(); });
-    connect(helpButton_, &QPushButton::clicked, this, [] { ShowHelpTopic(kDmaControllerHelpPage); });
-    connect(okButton_, &QPushButton::clicked, this, [this] { close(); });
-    installHelpKey(this, kDmaControllerHelpPage);
+    connectHelpAndOk(helpButton_, okButton_);
 }
 
 void DMAControllerForm::DMAControllerBeschriftungaendern() {
-    const int sprache = windowLanguage();
+    const int language = sprache();
     applyCaptions(this, dmaControllerCaptionedControls(),
-                  [sprache](std::string_view name) { return dmaControllerCaption(name, sprache); });
-    if (const auto frame = dmaControllerCaption("DMACtrlFrame", sprache)) frame_->setTitle(qtText(*frame));
+                  [language](std::string_view name) { return dmaControllerCaption(name, language); });
+    if (const auto frame = dmaControllerCaption("DMACtrlFrame", language)) frame_->setTitle(qtText(*frame));
 }
 
 void DMAControllerForm::Load_DMAControllerToolTipps() {
-    const int sprache = windowLanguage();
-    const auto tip = [sprache](std::string_view name) { return dmaControllerToolTip(name, sprache); };
+    const int language = sprache();
+    const auto tip = [language](std::string_view name) { return dmaControllerToolTip(name, language); };
     applyToolTips(this, dmaControllerToolTipControls(), tip);
     for (int c = 0; c < kDmaColumnCount; ++c) {
         setArrayToolTip({checks_[at(c)].begin(), checks_[at(c)].end()}, tip(kCheckColumns[at(c)].name));
     }
 }
 
-void DMAControllerForm::Update() {
+void DMAControllerForm::rebuild() {
     for (auto& column : checks_) {
         for (int i = 0; i < kDmaBoxesPerColumn; ++i) column[at(i)]->setText(qtText(dmaCheckCaption(i)));
     }
     Refresh_DMAControllerStatus();
+    if (!fitted_) {
+        fitted_ = true;
+        fitTexts();
+    }
 }
 
 void DMAControllerForm::Refresh_DMAControllerStatus() {
-    const DmaRequestRegisters registers = readDmaRequestRegisters();
+    const RegisterSnapshot registers = RegisterSnapshot::ofMachine();
     readStatus_->setText(statusLabelText(DMACfgLabelRd(registers)));
     writeStatus_->setText(statusLabelText(DMACfgLabelWr(registers)));
     legend_->setText(statusLabelText(DMACfgLabelLegende()));
     // The boxes follow the registers; showing a state writes nothing.
     for (int c = 0; c < kDmaColumnCount; ++c) {
-        const int value = registerByte(dmaColumnAddress(kDmaColumns[at(c)]));
+        const int value = registers[dmaColumnAddress(kDmaColumns[at(c)])];
         for (int i = 0; i < kDmaBoxesPerColumn; ++i) {
             QCheckBox* box = checks_[at(c)][at(i)];
             const QSignalBlocker blocker(box);
@@ -170,7 +164,7 @@ void DMAControllerForm::Refresh_DMAControllerStatus() {
         }
     }
     showByte();
-    for (int k = 0; k < memoryTable_->count(); ++k) memoryTable_->item(k)->setText(qtText(dmaMemoryLine(k)));
+    for (int k = 0; k < memoryTable_->count(); ++k) memoryTable_->item(k)->setText(qtText(dmaMemoryLine(registers, k)));
 }
 
 void DMAControllerForm::showByte() {

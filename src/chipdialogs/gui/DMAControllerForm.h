@@ -1,7 +1,7 @@
 #pragma once
 // The DMA controller's dialog: a view over registers 5CH..5FH and the chips'
 // register windows 60H..BFH (DmaControllerDialog.h holds what it shows and does).
-#include <QDialog>
+#include "chipdialogs/gui/DialogWindow.h"
 
 #include <array>
 
@@ -16,13 +16,17 @@ namespace tw {
 
 class HexByteBox;
 
-class DMAControllerForm : public QDialog {
+class DMAControllerForm : public DialogWindow {
     Q_OBJECT
 public:
     DMAControllerForm();
 
-    // Captions the check boxes, then refreshes the window from the registers.
-    void Update();
+
+protected:
+    void setCaptions() override { DMAControllerBeschriftungaendern(); }
+    void setToolTips() override { Load_DMAControllerToolTipps(); }
+    // Update's work.
+    void rebuild() override;
 
 private:
     void buildControls();
@@ -47,6 +51,7 @@ private:
     QListWidget* memoryTable_ = nullptr;
     QPushButton* helpButton_ = nullptr;
     QPushButton* okButton_ = nullptr;
+    bool fitted_ = false;
 };
 
 }  // namespace tw

@@ -4,15 +4,15 @@
 #include "chipdialogs/gui/ControllerWindowParts.h"
 #include "chipdialogs/I2cControllerDialog.h"
 #include "chipdialogs/I2cControllerTexts.h"
+#include "chipdialogs/ChipDialogReadings.h"
+#include "chipdialogs/RegisterSnapshot.h"
 #include "core/IoPortMap.h"
 #include "core/MachineState.h"
 #include "core/NumberText.h"
-#include "core/gui/HelpWindow.h"
 #include "core/gui/QtText.h"
 #include "core/gui/WindowHelpers.h"
 #include "periphery/PeripheryCore.h"
 #include "windowparts/CaptionAppliers.h"
-#include "windowparts/HelpKey.h"
 #include "windowparts/HexByteBox.h"
 
 #include <QComboBox>
@@ -34,7 +34,6 @@ QComboBox* list(const char* name, const QRect& place, QWidget* parent) {
     auto* combo = new QComboBox(parent);
     combo->setObjectName(QLatin1String(name));
     combo->setGeometry(place);
-    combo->setFont(boxFont());
     return combo;
 }
 
@@ -51,15 +50,9 @@ void select(QComboBox* combo, int entry) {
 
 }  // namespace
 
-I2CControllerForm::I2CControllerForm() : QDialog(nullptr) {
-    setObjectName(QLatin1String(kI2cControllerFormName));
+I2CControllerForm::I2CControllerForm() : DialogWindow(kI2cControllerFormName, kI2cControllerHelpPage, OkAction::Unload) {
     buildControls();
     connectControls();
-    I2CControllerBeschriftungaendern();
-    Load_I2CControllerToolTipps();
-    CenterForm(this);
-    Update();
-    fitTexts();
 }
 
 // The texts as the first Update leaves them, in the room the layout gives them.
@@ -71,55 +64,55 @@ void I2CControllerForm::fitTexts() {
 
 void I2CControllerForm::buildControls() {
     setFixedSize(twipsToPx(6780), twipsToPx(6255));
-    setFont(controlFont());
-    frame_ = new QGroupBox(this);
+        frame_ = new QGroupBox(this);
     frame_->setObjectName(QStringLiteral("I2CCtrlFrame"));
-    frame_->setGeometry(twipsRect(60, 60, 6645, 5595));
+    frame_->setGeometry(twips({60, 60, 6645, 5595}));
 
-    status_ = namedLabel("I2CCfgLabel", twipsRect(150, 240, 6405, 1605), frame_);
+    status_ = namedLabel("I2CCfgLabel", twips({150, 240, 6405, 1605}), frame_);
     status_->setFrameShape(QFrame::Box);
     status_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     status_->setTextFormat(Qt::PlainText);
 
-    namedLabel("I2CDevLabel", twipsRect(150, 1920, 1545, 285), frame_)->setText(qtText(kI2cDeviceHead));
-    namedLabel("I2CCmdLabel", twipsRect(1830, 1920, 1545, 225), frame_)->setText(qtText(kI2cCommandHead));
-    namedLabel("I2CRegLabel", twipsRect(3690, 1920, 735, 225), frame_)->setText(qtText(kI2cRegisterHead));
-    namedLabel("WrPufferLabel", twipsRect(4530, 1920, 1155, 255), frame_);
-    devices_ = list("I2CDevCombo", twipsRect(150, 2190, 1635, 330), frame_);
-    commands_ = list("I2CCmdCombo", twipsRect(1800, 2190, 1845, 330), frame_);
-    registers_ = list("I2CRegCombo", twipsRect(3660, 2190, 735, 330), frame_);
+    namedLabel("I2CDevLabel", twips({150, 1920, 1545, 285}), frame_)->setText(qtText(kI2cDeviceHead));
+    namedLabel("I2CCmdLabel", twips({1830, 1920, 1545, 225}), frame_)->setText(qtText(kI2cCommandHead));
+    namedLabel("I2CRegLabel", twips({3690, 1920, 735, 225}), frame_)->setText(qtText(kI2cRegisterHead));
+    namedLabel("WrPufferLabel", twips({4530, 1920, 1155, 255}), frame_);
+    devices_ = list("I2CDevCombo", twips({150, 2190, 1635, 330}), frame_);
+    commands_ = list("I2CCmdCombo", twips({1800, 2190, 1845, 330}), frame_);
+    registers_ = list("I2CRegCombo", twips({3660, 2190, 735, 330}), frame_);
+    for (QComboBox* combo : {devices_, commands_, registers_}) combo->setFont(boxFont());
     fill(devices_, kI2cDeviceEntries);
-    fill(commands_, kI2cCommandEntries);
+    fill(commands_, i2cCommandEntries());
     std::array<std::string, kI2cRegisterEntryCount> registerEntries;
-    for (int i = 0; i < kI2cRegisterEntryCount; ++i) registerEntries[at(i)] = i2cRegisterEntry(i);
+    for (int i = 0; i < kI2cRegisterEntryCount; ++i) registerEntries[at(i)] = i2cRegisterAddressEntry(i);
     fill(registers_, registerEntries);
 
     for (int i = 0; i < 4; ++i) {
         auto* box = new HexByteBox(i, {.keys = HexByteBox::Keys::ValidateOnEnter}, frame_);
         box->setObjectName(indexedName("I2CWrByte", i));
-        box->setGeometry(twipsRect(kBoxLefts[at(i)], 2190, 435, 315));
+        box->setGeometry(twips({kBoxLefts[at(i)], 2190, 435, 315}));
         box->setFont(boxFont());
         writeBoxes_[at(i)] = box;
     }
-    sendButton_ = namedButton("SendI2CRequestCmd", twipsRect(150, 2580, 4245, 585), frame_);
-    namedLabel("RdPufferLabel", twipsRect(4500, 2580, 1155, 255), frame_);
+    sendButton_ = namedButton("SendI2CRequestCmd", twips({150, 2580, 4245, 585}), frame_);
+    namedLabel("RdPufferLabel", twips({4500, 2580, 1155, 255}), frame_);
     for (int i = 0; i < 4; ++i) {
         auto* box = new HexByteBox(i, {.keys = HexByteBox::Keys::ValidateOnEnter, .locked = true}, frame_);
         box->setObjectName(indexedName("I2CRdByte", i));
-        box->setGeometry(twipsRect(kBoxLefts[at(i)], 2850, 435, 315));
+        box->setGeometry(twips({kBoxLefts[at(i)], 2850, 435, 315}));
         box->setFont(boxFont());
         readBoxes_[at(i)] = box;
     }
 
-    namedLabel("I2CRegTableLabel", twipsRect(120, 3270, 3315, 285), frame_)->setText(qtText(kI2cRegisterTableHead));
+    namedLabel("I2CRegTableLabel", twips({120, 3270, 3315, 285}), frame_)->setText(qtText(kI2cRegisterTableHead));
     registerSets_ = new QListWidget(frame_);
     registerSets_->setObjectName(QStringLiteral("I2CRegisterSetListBox"));
-    registerSets_->setGeometry(twipsRect(90, 3510, 6405, 1950));
+    registerSets_->setGeometry(twips({90, 3510, 6405, 1950}));
     registerSets_->setFont(boxFont());
     for (int d = 1; d <= kI2cListedDevices; ++d) registerSets_->addItem(QString());
 
-    helpButton_ = namedButton("HelpCmd", twipsRect(4200, 5730, 1185, 435), this);
-    okButton_ = namedButton("OKButton", twipsRect(5520, 5730, 1185, 435), this);
+    helpButton_ = namedButton("HelpCmd", twips({4200, 5730, 1185, 435}), this);
+    okButton_ = namedButton("OKButton", twips({5520, 5730, 1185, 435}), this);
     okButton_->setText(qtText(kI2cOkCaption));
     okButton_->setDefault(true);
 }
@@ -142,54 +135,61 @@ void I2CControllerForm::connectControls() {
     // The read buffer only shows: its boxes write nothing back.
     for (HexByteBox* box : readBoxes_) connect(box, &HexByteBox::keyReleased, box, [box] { box->selectLeftOfCaret(); });
     connect(sendButton_, &QPushButton::clicked, this, [this] { sendClicked(); });
-    connect(helpButton_, &QPushButton::clicked, this, [] { ShowHelpTopic(kI2cControllerHelpPage); });
-    connect(okButton_, &QPushButton::clicked, this, [this] { close(); });
-    installHelpKey(this, kI2cControllerHelpPage);
+    connectHelpAndOk(helpButton_, okButton_);
 }
 
 void I2CControllerForm::I2CControllerBeschriftungaendern() {
-    const int sprache = windowLanguage();
+    const int language = sprache();
     applyCaptions(this, i2cControllerCaptionedControls(),
-                  [sprache](std::string_view name) { return i2cControllerCaption(name, sprache); });
-    if (const auto frame = i2cControllerCaption("I2CCtrlFrame", sprache)) frame_->setTitle(qtText(*frame));
+                  [language](std::string_view name) { return i2cControllerCaption(name, language); });
+    if (const auto frame = i2cControllerCaption("I2CCtrlFrame", language)) frame_->setTitle(qtText(*frame));
 }
 
 void I2CControllerForm::Load_I2CControllerToolTipps() {
-    const int sprache = windowLanguage();
+    const int language = sprache();
     applyToolTips(this, i2cControllerToolTipControls(),
-                  [sprache](std::string_view name) { return i2cControllerToolTip(name, sprache); });
+                  [language](std::string_view name) { return i2cControllerToolTip(name, language); });
 }
 
-void I2CControllerForm::Update() {
-    showSelections();
-    showBuffers();
-    showRegisterSets();
+void I2CControllerForm::rebuild() {
+    showAll();
+    if (!fitted_) {
+        fitted_ = true;
+        fitTexts();
+    }
+}
+
+void I2CControllerForm::showAll() {
+    const RegisterSnapshot registers = RegisterSnapshot::ofMachine();
+    showRegisterSets(registers);
+    showSelections(registers);
+    showBuffers(registers);
     Refresh_I2CControllerStatus();
 }
 
 // Each list shows the entry the bus acts on for its register; showing writes nothing.
-void I2CControllerForm::showSelections() {
+void I2CControllerForm::showSelections(const RegisterSnapshot& registers) {
     const IoPortMap& p = ioPortMap();
-    select(devices_, i2cDeviceEntryShown(registerByte(p.I2CDevIDPort)));
-    select(commands_, i2cCommandEntryShown(registerByte(p.I2CCmdPort)));
-    select(registers_, i2cRegisterEntryShown(registerByte(p.I2CRegAdrPort)));
+    select(devices_, i2cDeviceEntryShown(registers[p.I2CDevIDPort]));
+    select(commands_, i2cCommandEntryShown(registers[p.I2CCmdPort]));
+    select(registers_, i2cRegisterEntryShown(registers[p.I2CRegAdrPort]));
 }
 
-void I2CControllerForm::showBuffers() {
+void I2CControllerForm::showBuffers(const RegisterSnapshot& registers) {
     const IoPortMap& p = ioPortMap();
     for (int i = 0; i < 4; ++i) {
-        writeBoxes_[at(i)]->showText(qtText(registerByteText(p.I2CWrBufPort[at(i)])));
+        writeBoxes_[at(i)]->showText(qtText(hexByte(registers[p.I2CWrBufPort[at(i)]])));
         writeBoxes_[at(i)]->setModified(false);
-        readBoxes_[at(i)]->showText(qtText(registerByteText(p.I2CRdBufPort[at(i)])));
+        readBoxes_[at(i)]->showText(qtText(hexByte(registers[p.I2CRdBufPort[at(i)]])));
     }
 }
 
-void I2CControllerForm::showRegisterSets() {
-    for (int d = 1; d <= kI2cListedDevices; ++d) registerSets_->item(d - 1)->setText(qtText(i2cRegisterSetLine(d)));
+void I2CControllerForm::showRegisterSets(const RegisterSnapshot& registers) {
+    for (int d = 1; d <= kI2cListedDevices; ++d) registerSets_->item(d - 1)->setText(qtText(i2cRegisterSetLine(registers, d)));
 }
 
 void I2CControllerForm::Refresh_I2CControllerStatus() {
-    status_->setText(statusLabelText(I2CCfgLabel(readI2cControllerCells())));
+    status_->setText(statusLabelText(I2CCfgLabel(RegisterSnapshot::ofMachine())));
 }
 
 // An untouched box writes nothing; an edited one writes its byte at once.
@@ -205,10 +205,7 @@ void I2CControllerForm::validateWriteBox(int box) {
 
 void I2CControllerForm::sendClicked() {
     sendI2cRequest(peripheryCore());
-    showRegisterSets();
-    showSelections();
-    showBuffers();
-    Refresh_I2CControllerStatus();
+    showAll();
 }
 
 }  // namespace tw

@@ -1,7 +1,7 @@
 #pragma once
 // The I2C controller's dialog: a view over registers 50H..5BH and every
 // device's I2C registers (I2cControllerDialog.h holds what it shows and does).
-#include <QDialog>
+#include "chipdialogs/gui/DialogWindow.h"
 
 #include <array>
 
@@ -14,14 +14,19 @@ class QPushButton;
 namespace tw {
 
 class HexByteBox;
+class RegisterSnapshot;
 
-class I2CControllerForm : public QDialog {
+class I2CControllerForm : public DialogWindow {
     Q_OBJECT
 public:
     I2CControllerForm();
 
-    // Rebuilds lists, boxes and the register-set list from the registers.
-    void Update();
+
+protected:
+    void setCaptions() override { I2CControllerBeschriftungaendern(); }
+    void setToolTips() override { Load_I2CControllerToolTipps(); }
+    // Update's work.
+    void rebuild() override;
 
 private:
     void buildControls();
@@ -30,9 +35,10 @@ private:
     void I2CControllerBeschriftungaendern();
     void Load_I2CControllerToolTipps();
     void Refresh_I2CControllerStatus();
-    void showSelections();
-    void showBuffers();
-    void showRegisterSets();
+    void showAll();
+    void showSelections(const RegisterSnapshot& registers);
+    void showBuffers(const RegisterSnapshot& registers);
+    void showRegisterSets(const RegisterSnapshot& registers);
     void validateWriteBox(int box);
     void sendClicked();
 
@@ -47,6 +53,7 @@ private:
     QListWidget* registerSets_ = nullptr;
     QPushButton* helpButton_ = nullptr;
     QPushButton* okButton_ = nullptr;
+    bool fitted_ = false;
 };
 
 }  // namespace tw

@@ -4,13 +4,12 @@
 #include "chipdialogs/gui/ControllerWindowParts.h"
 #include "chipdialogs/IrqControllerDialog.h"
 #include "chipdialogs/IrqControllerTexts.h"
+#include "chipdialogs/RegisterSnapshot.h"
 #include "core/MachineState.h"
-#include "core/gui/HelpWindow.h"
 #include "core/gui/QtText.h"
 #include "core/gui/WindowHelpers.h"
 #include "periphery/PeripheryCore.h"
 #include "windowparts/CaptionAppliers.h"
-#include "windowparts/HelpKey.h"
 #include "windowparts/HexByteBox.h"
 
 #include <QCheckBox>
@@ -47,15 +46,9 @@ constexpr std::array<int, 3> kPointerLefts{120, 1380, 2760};
 
 }  // namespace
 
-IRQControllerForm::IRQControllerForm() : QDialog(nullptr) {
-    setObjectName(QLatin1String(kIrqControllerFormName));
+IRQControllerForm::IRQControllerForm() : DialogWindow(kIrqControllerFormName, kIrqControllerHelpPage, OkAction::Unload) {
     buildControls();
     connectControls();
-    IRQControllerBeschriftungaendern();
-    Load_IRQControllerToolTipps();
-    CenterForm(this);
-    Update();
-    fitTexts();
 }
 
 // The texts as the first Update leaves them, in the room the layout gives them.
@@ -69,47 +62,46 @@ void IRQControllerForm::fitTexts() {
 
 void IRQControllerForm::buildControls() {
     setFixedSize(twipsToPx(7485), twipsToPx(5355));
-    setFont(controlFont());
-    frame_ = new QGroupBox(this);
+        frame_ = new QGroupBox(this);
     frame_->setObjectName(QStringLiteral("I2CCtrlFrame"));
-    frame_->setGeometry(twipsRect(60, 120, 7365, 4635));
+    frame_->setGeometry(twips({60, 120, 7365, 4635}));
 
-    namedLabel("IRQLabel", twipsRect(390, 240, 3405, 285), frame_)->setText(qtText(kIrqColumnHeads));
+    namedLabel("IRQLabel", twips({390, 240, 3405, 285}), frame_)->setText(qtText(kIrqColumnHeads));
     for (int r = 0; r < kIrqRowCount; ++r) {
         const BoxColumn& c = kColumns[at(r)];
         for (int i = 0; i < kIrqBoxesPerRow; ++i) {
             auto* box = new QCheckBox(frame_);
             box->setObjectName(indexedName(kRowNames[at(r)], i));
-            box->setGeometry(twipsRect(c.left, c.tops[at(i)], c.width, kCheckHeight));
+            box->setGeometry(twips({c.left, c.tops[at(i)], c.width, kCheckHeight}));
             checks_[at(r)][at(i)] = box;
         }
     }
 
-    namedLabel("PointerTable", twipsRect(120, 2340, 3405, 285), frame_);
-    namedLabel("Label1", twipsRect(120, 2580, 3615, 225), frame_)->setText(qtText(kIrqPointerHeadsTop));
-    namedLabel("Label2", twipsRect(120, 3210, 3615, 225), frame_)->setText(qtText(kIrqPointerHeadsBottom));
+    namedLabel("PointerTable", twips({120, 2340, 3405, 285}), frame_);
+    namedLabel("Label1", twips({120, 2580, 3615, 225}), frame_)->setText(qtText(kIrqPointerHeadsTop));
+    namedLabel("Label2", twips({120, 3210, 3615, 225}), frame_)->setText(qtText(kIrqPointerHeadsBottom));
     for (int i = 0; i < kIrqLinesServed; ++i) {
         auto* box = new HexByteBox(i, {.width = 4, .keys = HexByteBox::Keys::ValidateOnEnter}, frame_);
         box->setObjectName(indexedName("IRQPtrTabel", i));
-        box->setGeometry(twipsRect(kPointerLefts[at(i % 3)], i < 3 ? 2820 : 3420, 945, 315));
+        box->setGeometry(twips({kPointerLefts[at(i % 3)], i < 3 ? 2820 : 3420, 945, 315}));
         box->setFont(boxFont());
         pointerBoxes_[at(i)] = box;
     }
 
-    receiveButton_ = namedButton("IRQReceiveCmd", twipsRect(90, 3900, 2205, 555), frame_);
-    namedLabel("Label3", twipsRect(2430, 3870, 1305, 225), frame_)->setText(qtText(kIrqRequestHead));
+    receiveButton_ = namedButton("IRQReceiveCmd", twips({90, 3900, 2205, 555}), frame_);
+    namedLabel("Label3", twips({2430, 3870, 1305, 225}), frame_)->setText(qtText(kIrqRequestHead));
     requestBox_ = new HexByteBox(0, {.width = 6, .digits = "01", .keys = HexByteBox::Keys::ValidateOnEnter}, frame_);
     requestBox_->setObjectName(QStringLiteral("IRQDetected"));
-    requestBox_->setGeometry(twipsRect(2400, 4110, 1305, 345));
+    requestBox_->setGeometry(twips({2400, 4110, 1305, 345}));
     requestBox_->setFont(boxFont());
 
-    status_ = namedLabel("IRQCfgLabel", twipsRect(3930, 240, 3315, 4185), frame_);
+    status_ = namedLabel("IRQCfgLabel", twips({3930, 240, 3315, 4185}), frame_);
     status_->setFrameShape(QFrame::Box);
     status_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     status_->setTextFormat(Qt::PlainText);
 
-    helpButton_ = namedButton("HelpCmd", twipsRect(4980, 4860, 1185, 435), this);
-    okButton_ = namedButton("OKButton", twipsRect(6240, 4860, 1185, 435), this);
+    helpButton_ = namedButton("HelpCmd", twips({4980, 4860, 1185, 435}), this);
+    okButton_ = namedButton("OKButton", twips({6240, 4860, 1185, 435}), this);
     okButton_->setText(qtText(kIrqOkCaption));
     okButton_->setDefault(true);
 }
@@ -124,46 +116,48 @@ void IRQControllerForm::connectControls() {
     for (HexByteBox* box : pointerBoxes_) onBoxValidation(box, this, [this](int i) { validatePointerBox(i); });
     onBoxValidation(requestBox_, this, [this](int) { validateRequestBox(); });
     connect(receiveButton_, &QPushButton::clicked, this, [this] { receiveIrqClicked(); });
-    connect(helpButton_, &QPushButton::clicked, this, [] { ShowHelpTopic(kIrqControllerHelpPage); });
-    connect(okButton_, &QPushButton::clicked, this, [this] { close(); });
-    installHelpKey(this, kIrqControllerHelpPage);
+    connectHelpAndOk(helpButton_, okButton_);
 }
 
 void IRQControllerForm::IRQControllerBeschriftungaendern() {
-    const int sprache = windowLanguage();
+    const int language = sprache();
     applyCaptions(this, irqControllerCaptionedControls(),
-                  [sprache](std::string_view name) { return irqControllerCaption(name, sprache); });
-    if (const auto frame = irqControllerCaption("I2CCtrlFrame", sprache)) frame_->setTitle(qtText(*frame));
+                  [language](std::string_view name) { return irqControllerCaption(name, language); });
+    if (const auto frame = irqControllerCaption("I2CCtrlFrame", language)) frame_->setTitle(qtText(*frame));
 }
 
 void IRQControllerForm::Load_IRQControllerToolTipps() {
-    const int sprache = windowLanguage();
-    const auto tip = [sprache](std::string_view name) { return irqControllerToolTip(name, sprache); };
+    const int language = sprache();
+    const auto tip = [language](std::string_view name) { return irqControllerToolTip(name, language); };
     applyToolTips(this, irqControllerToolTipControls(), tip);
     for (int r = 0; r < kIrqRowCount; ++r) {
         setArrayToolTip({checks_[at(r)].begin(), checks_[at(r)].end()}, tip(kRowNames[at(r)]));
     }
 }
 
-void IRQControllerForm::Update() {
+void IRQControllerForm::rebuild() {
     for (auto& row : checks_) {
         for (int i = 0; i < kIrqBoxesPerRow; ++i) row[at(i)]->setText(QStringLiteral("IRQ #%1").arg(i));
     }
-    showCheckBoxes();
-    const IrqControllerCells cells = readIrqControllerCells();
+    const RegisterSnapshot registers = RegisterSnapshot::ofMachine();
+    showCheckBoxes(registers);
     for (int i = 0; i < kIrqLinesServed; ++i) {
         HexByteBox* box = pointerBoxes_[at(i)];
-        box->showText(qtText(irqServiceAddressText(irqServiceAddress(cells, i))));
+        box->showText(qtText(irqServiceAddressText(irqServiceAddress(registers, i))));
         box->setModified(false);
     }
-    requestBox_->showText(qtText(irqRequestDigits(machine().IRQRequest)));
+    requestBox_->showText(qtText(irqRequestDigits(registers)));
     Refresh_IRQControllerStatus();
+    if (!fitted_) {
+        fitted_ = true;
+        fitTexts();
+    }
 }
 
 // The boxes follow the registers; showing a state writes nothing.
-void IRQControllerForm::showCheckBoxes() {
+void IRQControllerForm::showCheckBoxes(const RegisterSnapshot& registers) {
     for (int r = 0; r < kIrqRowCount; ++r) {
-        const int value = registerByte(irqRowAddress(kIrqRows[at(r)]));
+        const int value = registers[irqRowAddress(kIrqRows[at(r)])];
         for (int i = 0; i < kIrqBoxesPerRow; ++i) {
             QCheckBox* box = checks_[at(r)][at(i)];
             const QSignalBlocker blocker(box);
@@ -173,7 +167,7 @@ void IRQControllerForm::showCheckBoxes() {
 }
 
 void IRQControllerForm::Refresh_IRQControllerStatus() {
-    status_->setText(statusLabelText(IRQCfgLabel(readIrqControllerCells())));
+    status_->setText(statusLabelText(IRQCfgLabel(RegisterSnapshot::ofMachine())));
 }
 
 void IRQControllerForm::checkBoxToggled(int row, int box, bool on) {
@@ -199,7 +193,7 @@ void IRQControllerForm::validateRequestBox() {
 void IRQControllerForm::receiveIrqClicked() {
     validateRequestBox();
     receiveIrq(requestBox_->text().toStdString(), peripheryCore());
-    showCheckBoxes();
+    showCheckBoxes(RegisterSnapshot::ofMachine());
     Refresh_IRQControllerStatus();
 }
 

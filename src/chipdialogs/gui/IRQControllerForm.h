@@ -1,7 +1,7 @@
 #pragma once
 // The interrupt controller's dialog: a view over registers 40H..4FH and the
 // request flags (IrqControllerDialog.h holds what it shows and does).
-#include <QDialog>
+#include "chipdialogs/gui/DialogWindow.h"
 
 #include <array>
 
@@ -13,14 +13,19 @@ class QPushButton;
 namespace tw {
 
 class HexByteBox;
+class RegisterSnapshot;
 
-class IRQControllerForm : public QDialog {
+class IRQControllerForm : public DialogWindow {
     Q_OBJECT
 public:
     IRQControllerForm();
 
-    // Rebuilds the whole window from the registers and the request flags.
-    void Update();
+
+protected:
+    void setCaptions() override { IRQControllerBeschriftungaendern(); }
+    void setToolTips() override { Load_IRQControllerToolTipps(); }
+    // Update's work.
+    void rebuild() override;
 
 private:
     void buildControls();
@@ -29,7 +34,7 @@ private:
     void IRQControllerBeschriftungaendern();
     void Load_IRQControllerToolTipps();
     void Refresh_IRQControllerStatus();
-    void showCheckBoxes();
+    void showCheckBoxes(const RegisterSnapshot& registers);
     void checkBoxToggled(int row, int box, bool on);
     void validatePointerBox(int line);
     void validateRequestBox();
@@ -43,6 +48,7 @@ private:
     QPushButton* receiveButton_ = nullptr;
     QPushButton* helpButton_ = nullptr;
     QPushButton* okButton_ = nullptr;
+    bool fitted_ = false;
 };
 
 }  // namespace tw
