@@ -1,14 +1,18 @@
 #include "chipdialogs/ChipDialogCatalog.h"
 
 #include "chipdialogs/ClockDialog.h"
+#include "chipdialogs/DisplayDialog.h"
 #include "chipdialogs/EventDialog.h"
+#include "chipdialogs/PortDialog.h"
 
 #include <array>
 
 namespace tw {
 
 std::span<const ChipDialogDescription* const> chipDialogDescriptions() {
-    static const std::array<const ChipDialogDescription*, 2> all = {
+    static const std::array<const ChipDialogDescription*, 4> all = {
+        &portDialogDescription(),
+        &displayDialogDescription(),
         &eventDialogDescription(),
         &clockDialogDescription(),
     };

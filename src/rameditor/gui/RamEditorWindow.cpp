@@ -11,6 +11,7 @@
 #include "windowparts/HexByteBox.h"
 #include "windowparts/LineListView.h"
 #include "windowparts/MachineText.h"
+#include "windowparts/MessageBoxes.h"
 #include "workfiles/WorkFileUi.h"
 #include "workfiles/gui/QtWorkFileUi.h"
 
@@ -294,12 +295,8 @@ void RamEditorWindow::paintEvent(QPaintEvent* event) {
 }
 
 void RamEditorWindow::explain(const QString& control) {
-    if (const auto text = ramEditorExplanation(control.toStdString(), machine().Sprache)) {
-        QMessageBox box(QMessageBox::Information, QString::fromUtf8(text->title), QString::fromUtf8(text->text),
-                        QMessageBox::Ok, this);
-        box.setTextFormat(Qt::PlainText);
-        box.exec();
-    }
+    if (const auto text = ramEditorExplanation(control.toStdString(), machine().Sprache))
+        showMessageBox(this, QMessageBox::Information, *text);
 }
 
 void RamEditorWindow::save() {
@@ -399,11 +396,8 @@ void RamEditorWindow::boxesChanged() {
 void RamEditorWindow::staleChanged(bool stale) { disassembleButton_->setEnabled(stale); }
 
 bool RamEditorWindow::ask(const MessageText& question) {
-    QMessageBox box(QMessageBox::Question, QString::fromUtf8(question.title), QString::fromUtf8(question.text),
-                    QMessageBox::Yes | QMessageBox::No, this);
-    box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
+    return showMessageBox(this, QMessageBox::Question, question, {QMessageBox::Yes | QMessageBox::No, QMessageBox::No}) ==
+           QMessageBox::Yes;
 }
 
 bool RamEditorWindow::confirmMove(int sourceAddress, int targetAddress) {
@@ -423,15 +417,6 @@ bool RamEditorWindow::confirmReset() {
     return question && ask(*question);
 }
 
-bool RamEditorWindow::retryAfterFailure(const std::string& reason) {
-    const MessageText warning = saveAccessWarning();
-    QString text = QString::fromUtf8(warning.text);
-    if (!reason.empty()) text += QStringLiteral("\n\n") + QString::fromUtf8(reason);
-    QMessageBox box(QMessageBox::Warning, QString::fromUtf8(warning.title), text, QMessageBox::Retry | QMessageBox::Cancel,
-                    this);
-    box.setTextFormat(Qt::PlainText);  // the reason names the file
-    box.setDefaultButton(QMessageBox::Retry);
-    return box.exec() == QMessageBox::Retry;
-}
+bool RamEditorWindow::retryAfterFailure(const std::string& reason) { return askRetryAfterSaveFailure(this, reason); }
 
 }  // namespace tw

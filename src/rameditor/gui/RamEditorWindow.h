@@ -2,9 +2,9 @@
 // The RAM editor window: a thin view over RamEditorModel. While it is hidden
 // the model alone follows the run; showing the window brings the lists, the
 // selections and the boxes up to date in one go.
+#include "core/MessageText.h"
 #include "rameditor/RamEditorModel.h"
 #include "rameditor/RamSave.h"
-#include "romeditor/RomEditorTexts.h"
 
 #include <QDialog>
 
