@@ -93,12 +93,17 @@ void fitLabelText(QLabel* label) {
     }));
 }
 
-void fitCheckBoxCaption(QCheckBox* box) {
-    const int room = box->width();
-    QFont font = box->font();
-    while (font.pointSizeF() > kSmallestPoints && box->sizeHint().width() > room) {
+void fitCheckBoxCaptions(const std::vector<QCheckBox*>& boxes) {
+    if (boxes.empty()) return;
+    const auto tooWide = [&boxes] {
+        for (QCheckBox* box : boxes)
+            if (box->sizeHint().width() > box->width()) return true;
+        return false;
+    };
+    QFont font = boxes.front()->font();
+    while (font.pointSizeF() > kSmallestPoints && tooWide()) {
         font.setPointSizeF(font.pointSizeF() - kStep);
-        box->setFont(font);
+        for (QCheckBox* box : boxes) box->setFont(font);
     }
 }
 

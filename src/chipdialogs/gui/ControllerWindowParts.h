@@ -47,8 +47,8 @@ QString statusLabelText(const std::string& text);
 // their place: these shrink a control's font, in small steps, until its text fits.
 // Every line of a multi-line label, in its width and its height:
 void fitLabelText(QLabel* label);
-// A check box's caption beside its indicator:
-void fitCheckBoxCaption(QCheckBox* box);
+// Check boxes' captions beside their indicators, one font for all of them:
+void fitCheckBoxCaptions(const std::vector<QCheckBox*>& boxes);
 // `lines` lines of `chars` characters in a list without scrolling:
 void fitListFont(QListWidget* list, int chars, int lines);
 

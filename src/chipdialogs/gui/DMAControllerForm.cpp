@@ -21,6 +21,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include <vector>
+
 namespace tw {
 
 namespace {
@@ -51,9 +53,9 @@ DMAControllerForm::DMAControllerForm() : DialogWindow(kDmaControllerFormName, kD
 // The texts as the first Update leaves them, in the room the layout gives them.
 void DMAControllerForm::fitTexts() {
     fitLabelCaptions(this);
-    for (auto& column : checks_) {
-        for (QCheckBox* box : column) fitCheckBoxCaption(box);
-    }
+    std::vector<QCheckBox*> boxes;
+    for (auto& column : checks_) boxes.insert(boxes.end(), column.begin(), column.end());
+    fitCheckBoxCaptions(boxes);
     for (QLabel* label : {readStatus_, writeStatus_, legend_}) fitLabelText(label);
     fitListFont(memoryTable_, kDmaMemoryLineChars, static_cast<int>(kDmaDeviceWindows.size()));
 }

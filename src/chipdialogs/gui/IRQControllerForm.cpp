@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include <vector>
+
 namespace tw {
 
 namespace {
@@ -54,9 +56,9 @@ IRQControllerForm::IRQControllerForm() : DialogWindow(kIrqControllerFormName, kI
 // The texts as the first Update leaves them, in the room the layout gives them.
 void IRQControllerForm::fitTexts() {
     fitLabelCaptions(this);
-    for (auto& row : checks_) {
-        for (QCheckBox* box : row) fitCheckBoxCaption(box);
-    }
+    std::vector<QCheckBox*> boxes;
+    for (auto& row : checks_) boxes.insert(boxes.end(), row.begin(), row.end());
+    fitCheckBoxCaptions(boxes);
     fitLabelText(status_);
 }
 
