@@ -116,9 +116,12 @@ TEST_F(ControllerDialogsTest, OpeningAndLookingChangeNothing) {
             resetMachineToProgramStart();
             machine().RAMROMTracking = tracking;
             strangeRegisters();
-            const MachineState before = machine();
             QWidget* form = openForm();
-            // Tab through every control: an untouched box writes nothing when it loses the focus.
+            // A running program changes the registers the window shows; tabbing through
+            // every control then writes none of the stale values back.
+            for (int a = 0x40; a <= 0xBF; ++a) poke(a, (a * 7) & 0xFF);
+            machine().DatenGeaendert = 0;
+            const MachineState before = machine();
             for (int i = 0; i < 60; ++i) QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : form, Qt::Key_Tab);
             form->hide();
             QCoreApplication::processEvents();
