@@ -1,7 +1,5 @@
 #include "chipdialogs/DmaControllerTexts.h"
 
-#include "core/CaptionTable.h"
-
 #include <array>
 
 namespace tw {
@@ -34,13 +32,7 @@ constexpr std::array<CaptionPair, 14> kToolTips{{
 
 std::string dmaCheckCaption(int index) { return "DMA-ID#" + std::to_string(index); }
 
-std::optional<std::string_view> dmaControllerCaption(std::string_view control, int sprache) {
-    return lookUpCaption(kCaptions, control, sprache);
-}
-std::optional<std::string_view> dmaControllerToolTip(std::string_view control, int sprache) {
-    return lookUpCaption(kToolTips, control, sprache);
-}
-std::vector<std::string_view> dmaControllerCaptionedControls() { return captionControls(kCaptions); }
-std::vector<std::string_view> dmaControllerToolTipControls() { return captionControls(kToolTips); }
+std::span<const CaptionPair> dmaControllerCaptions() { return kCaptions; }
+std::span<const CaptionPair> dmaControllerToolTips() { return kToolTips; }
 
 }  // namespace tw

@@ -2,10 +2,11 @@
 // Captions and tool tips of the DMA controller's dialog in German (language 0)
 // and English (language 1), by control name; a check-box column shares one
 // tool tip under its array's name. The window's own name gives its title.
-#include <optional>
+#include "core/CaptionTable.h"
+
+#include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace tw {
 
@@ -21,9 +22,7 @@ inline constexpr std::string_view kDmaOkCaption = "&OK";
 // Check box i of every column: "DMA-ID#" and i.
 std::string dmaCheckCaption(int index);
 
-std::optional<std::string_view> dmaControllerCaption(std::string_view control, int sprache);
-std::optional<std::string_view> dmaControllerToolTip(std::string_view control, int sprache);
-std::vector<std::string_view> dmaControllerCaptionedControls();
-std::vector<std::string_view> dmaControllerToolTipControls();
+std::span<const CaptionPair> dmaControllerCaptions();
+std::span<const CaptionPair> dmaControllerToolTips();
 
 }  // namespace tw

@@ -1,7 +1,5 @@
 #include "chipdialogs/I2cControllerTexts.h"
 
-#include "core/CaptionTable.h"
-
 #include <array>
 
 namespace tw {
@@ -38,13 +36,7 @@ constexpr std::array<CaptionPair, 17> kToolTips{{
 
 }  // namespace
 
-std::optional<std::string_view> i2cControllerCaption(std::string_view control, int sprache) {
-    return lookUpCaption(kCaptions, control, sprache);
-}
-std::optional<std::string_view> i2cControllerToolTip(std::string_view control, int sprache) {
-    return lookUpCaption(kToolTips, control, sprache);
-}
-std::vector<std::string_view> i2cControllerCaptionedControls() { return captionControls(kCaptions); }
-std::vector<std::string_view> i2cControllerToolTipControls() { return captionControls(kToolTips); }
+std::span<const CaptionPair> i2cControllerCaptions() { return kCaptions; }
+std::span<const CaptionPair> i2cControllerToolTips() { return kToolTips; }
 
 }  // namespace tw

@@ -3,9 +3,10 @@
 // and English (language 1), by control name; boxes with texts of their own
 // carry their index ("I2CWrByte(2)"). Some English texts are German, as the
 // program has always shown them. The window's own name gives its title.
-#include <optional>
+#include "core/CaptionTable.h"
+
+#include <span>
 #include <string_view>
-#include <vector>
 
 namespace tw {
 
@@ -19,9 +20,7 @@ inline constexpr std::string_view kI2cRegisterHead = "I2C Reg";
 inline constexpr std::string_view kI2cRegisterTableHead = " I2C-Dev:  Register 00H, ... , H0F ";
 inline constexpr std::string_view kI2cOkCaption = "&OK";
 
-std::optional<std::string_view> i2cControllerCaption(std::string_view control, int sprache);
-std::optional<std::string_view> i2cControllerToolTip(std::string_view control, int sprache);
-std::vector<std::string_view> i2cControllerCaptionedControls();
-std::vector<std::string_view> i2cControllerToolTipControls();
+std::span<const CaptionPair> i2cControllerCaptions();
+std::span<const CaptionPair> i2cControllerToolTips();
 
 }  // namespace tw

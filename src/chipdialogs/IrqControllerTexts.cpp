@@ -1,7 +1,5 @@
 #include "chipdialogs/IrqControllerTexts.h"
 
-#include "core/CaptionTable.h"
-
 #include <array>
 
 namespace tw {
@@ -36,13 +34,7 @@ constexpr std::array<CaptionPair, 16> kToolTips{{
 
 }  // namespace
 
-std::optional<std::string_view> irqControllerCaption(std::string_view control, int sprache) {
-    return lookUpCaption(kCaptions, control, sprache);
-}
-std::optional<std::string_view> irqControllerToolTip(std::string_view control, int sprache) {
-    return lookUpCaption(kToolTips, control, sprache);
-}
-std::vector<std::string_view> irqControllerCaptionedControls() { return captionControls(kCaptions); }
-std::vector<std::string_view> irqControllerToolTipControls() { return captionControls(kToolTips); }
+std::span<const CaptionPair> irqControllerCaptions() { return kCaptions; }
+std::span<const CaptionPair> irqControllerToolTips() { return kToolTips; }
 
 }  // namespace tw

@@ -4,9 +4,10 @@
 // whose boxes share one text is named without an index ("IRQSetCheck");
 // boxes with texts of their own carry it ("IRQPtrTabel(3)"). The window's
 // own name gives its title.
-#include <optional>
+#include "core/CaptionTable.h"
+
+#include <span>
 #include <string_view>
-#include <vector>
 
 namespace tw {
 
@@ -20,9 +21,7 @@ inline constexpr std::string_view kIrqPointerHeadsBottom = "IRQ Ptr #3          
 inline constexpr std::string_view kIrqRequestHead = "IRQ Dev-Status";
 inline constexpr std::string_view kIrqOkCaption = "&OK";
 
-std::optional<std::string_view> irqControllerCaption(std::string_view control, int sprache);
-std::optional<std::string_view> irqControllerToolTip(std::string_view control, int sprache);
-std::vector<std::string_view> irqControllerCaptionedControls();
-std::vector<std::string_view> irqControllerToolTipControls();
+std::span<const CaptionPair> irqControllerCaptions();
+std::span<const CaptionPair> irqControllerToolTips();
 
 }  // namespace tw

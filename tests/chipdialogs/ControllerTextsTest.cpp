@@ -4,70 +4,58 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <algorithm>
 #include <string>
 #include <vector>
 
 namespace tw {
 namespace {
 
-using Lookup = std::function<std::optional<std::string_view>(std::string_view, int)>;
-using Controls = std::function<std::vector<std::string_view>()>;
-
 struct Table {
     const char* name;
-    Lookup lookup;
-    Controls controls;
+    std::span<const CaptionPair> texts;
 };
 
-const std::vector<Table>& tables() {
-    static const std::vector<Table> all{
-        {"irq captions", irqControllerCaption, irqControllerCaptionedControls},
-        {"irq tool tips", irqControllerToolTip, irqControllerToolTipControls},
-        {"dma captions", dmaControllerCaption, dmaControllerCaptionedControls},
-        {"dma tool tips", dmaControllerToolTip, dmaControllerToolTipControls},
-        {"i2c captions", i2cControllerCaption, i2cControllerCaptionedControls},
-        {"i2c tool tips", i2cControllerToolTip, i2cControllerToolTipControls},
+TEST(ControllerTextsTest, EveryControlHasATextInBothLanguagesOnce) {
+    const std::vector<Table> tables{
+        {"irq captions", irqControllerCaptions()}, {"irq tool tips", irqControllerToolTips()},
+        {"dma captions", dmaControllerCaptions()}, {"dma tool tips", dmaControllerToolTips()},
+        {"i2c captions", i2cControllerCaptions()}, {"i2c tool tips", i2cControllerToolTips()},
     };
-    return all;
-}
-
-TEST(ControllerTextsTest, EveryControlHasATextInBothLanguagesOnly) {
-    for (const Table& t : tables()) {
-        for (std::string_view control : t.controls()) {
-            for (int sprache : {0, 1}) {
-                const auto text = t.lookup(control, sprache);
-                ASSERT_TRUE(text.has_value()) << t.name << " " << control;
-                EXPECT_FALSE(text->empty()) << t.name << " " << control;
-            }
-            EXPECT_FALSE(t.lookup(control, 2).has_value()) << t.name << " " << control;
+    for (const Table& t : tables) {
+        std::vector<std::string_view> seen;
+        for (const CaptionPair& p : t.texts) {
+            EXPECT_FALSE(p.german.empty()) << t.name << " " << p.control;
+            EXPECT_FALSE(p.english.empty()) << t.name << " " << p.control;
+            EXPECT_EQ(std::count(seen.begin(), seen.end(), p.control), 0) << t.name << " " << p.control;
+            seen.push_back(p.control);
         }
     }
 }
 
 TEST(ControllerTextsTest, TextsAsTheProgramShowsThem) {
     struct Case {
-        Lookup lookup;
+        std::span<const CaptionPair> table;
         const char* control;
         int sprache;
         const char* text;
     };
     const std::vector<Case> cases{
-        {irqControllerCaption, "IRQControllerForm", 0, "IRQ Controller Konfiguration"},
-        {irqControllerCaption, "I2CCtrlFrame", 1, "IRQ Configuration"},
-        {irqControllerToolTip, "IRQPtrTabel(4)", 1, "Subroutine Addresse of IRQ #4"},
-        {irqControllerToolTip, "IRQNextCheck", 0, "Nächster IRQ"},
-        {irqControllerToolTip, "OKButton", 1, "Cancel"},
-        {dmaControllerCaption, "DMAControllerForm", 1, "DMA-Controller Configuration"},
-        {dmaControllerToolTip, "DMACfgLabelLegende", 1, "DMA-Device Legende"},
-        {dmaControllerToolTip, "DMAMemoryTabelListBox", 0, "Übersicht aller DMA-Ports"},
-        {i2cControllerCaption, "WrPufferLabel", 1, " Write Buffer"},
-        {i2cControllerCaption, "SendI2CRequestCmd", 1, "Sende I2C Aufforderung"},
-        {i2cControllerToolTip, "HelpCmd", 1, "Hilfe zum I2C-Modus"},
-        {i2cControllerToolTip, "OKButton", 1, "Verlassen"},
-        {i2cControllerToolTip, "I2CRdByte(3)", 0, "I2C-Lesepuffer-Byte #3"},
+        {irqControllerCaptions(), "IRQControllerForm", 0, "IRQ Controller Konfiguration"},
+        {irqControllerCaptions(), "I2CCtrlFrame", 1, "IRQ Configuration"},
+        {irqControllerToolTips(), "IRQPtrTabel(4)", 1, "Subroutine Addresse of IRQ #4"},
+        {irqControllerToolTips(), "IRQNextCheck", 0, "Nächster IRQ"},
+        {irqControllerToolTips(), "OKButton", 1, "Cancel"},
+        {dmaControllerCaptions(), "DMAControllerForm", 1, "DMA-Controller Configuration"},
+        {dmaControllerToolTips(), "DMACfgLabelLegende", 1, "DMA-Device Legende"},
+        {dmaControllerToolTips(), "DMAMemoryTabelListBox", 0, "Übersicht aller DMA-Ports"},
+        {i2cControllerCaptions(), "WrPufferLabel", 1, " Write Buffer"},
+        {i2cControllerCaptions(), "SendI2CRequestCmd", 1, "Sende I2C Aufforderung"},
+        {i2cControllerToolTips(), "HelpCmd", 1, "Hilfe zum I2C-Modus"},
+        {i2cControllerToolTips(), "OKButton", 1, "Verlassen"},
+        {i2cControllerToolTips(), "I2CRdByte(3)", 0, "I2C-Lesepuffer-Byte #3"},
     };
-    for (const Case& c : cases) EXPECT_EQ(c.lookup(c.control, c.sprache), c.text) << c.control;
+    for (const Case& c : cases) EXPECT_EQ(lookUpCaption(c.table, c.control, c.sprache), c.text) << c.control;
     EXPECT_EQ(dmaCheckCaption(7), "DMA-ID#7");
 }
 

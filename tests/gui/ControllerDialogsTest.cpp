@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
@@ -311,6 +312,26 @@ TEST_F(ControllerDialogsTest, BusButtonsHaveTheMainWindowRepaintAtOnce) {
     open<I2CControllerForm>();
     child<QPushButton>("SendI2CRequestCmd")->click();
     EXPECT_EQ(changes.count, 3);
+}
+
+TEST_F(ControllerDialogsTest, CaptionsAndTipsInTheLanguageOfTheLoad) {
+    machine().Sprache = 1;
+    QWidget* irq = open<IRQControllerForm>();
+    EXPECT_EQ(irq->windowTitle(), "IRQ Controller Configuration");
+    EXPECT_EQ(child<QGroupBox>("I2CCtrlFrame")->title(), "IRQ Configuration");
+    EXPECT_EQ(child<QPushButton>("IRQReceiveCmd")->text(), "Receive IRQ");
+    EXPECT_EQ(child<QCheckBox>("IRQSetCheck(3)")->toolTip(), "Pending IRQs");
+    EXPECT_EQ(box("IRQPtrTabel", 2)->toolTip(), "Subroutine Addresse of IRQ #2");
+    QWidget* dma = open<DMAControllerForm>();
+    EXPECT_EQ(dma->windowTitle(), "DMA-Controller Configuration");
+    EXPECT_EQ(child<QCheckBox>("DMAWrOnceCheck(7)")->toolTip(), "Single-DMA-Write Status");
+    EXPECT_EQ(child<QCheckBox>("DMAWrOnceCheck(7)")->text(), "DMA-ID#7");
+    machine().Sprache = 0;
+    QWidget* i2c = open<I2CControllerForm>();
+    EXPECT_EQ(i2c->windowTitle(), "I2C Controller Konfiguration");
+    EXPECT_EQ(child<QLabel>("WrPufferLabel")->text(), "Schreibpuffer");
+    EXPECT_EQ(child<QPushButton>("HelpCmd")->text(), "&Hilfe");
+    EXPECT_EQ(box("I2CWrByte", 1)->toolTip(), "I2C-Schreibpuffer-Byte #1");
 }
 
 TEST_F(ControllerDialogsTest, OkUnloadsAndTheWindowStaysOnTop) {

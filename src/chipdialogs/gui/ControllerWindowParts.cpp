@@ -2,9 +2,11 @@
 
 #include "core/gui/QtText.h"
 #include "core/gui/WindowHelpers.h"
+#include "windowparts/CaptionAppliers.h"
 #include "windowparts/HexByteBox.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -57,9 +59,25 @@ void onBoxValidation(HexByteBox* box, QObject* context, const std::function<void
     QObject::connect(box, &HexByteBox::focusLost, context, validate);
 }
 
-void setArrayToolTip(const std::vector<QWidget*>& boxes, std::optional<std::string_view> text) {
-    if (!text) return;
-    for (QWidget* box : boxes) box->setToolTip(qtText(*text));
+void applyWindowCaptions(QWidget* window, QGroupBox* frame, std::span<const CaptionPair> table, int language) {
+    applyCaptions(window, captionControls(table),
+                  [table, language](std::string_view name) { return lookUpCaption(table, name, language); });
+    if (const auto title = lookUpCaption(table, frame->objectName().toStdString(), language)) frame->setTitle(qtText(*title));
+}
+
+void applyWindowToolTips(QWidget* window, std::span<const CaptionPair> table, int language) {
+    for (const CaptionPair& pair : table) {
+        const auto tip = lookUpCaption(table, pair.control, language);
+        const QString name = QString::fromLatin1(pair.control.data(), static_cast<qsizetype>(pair.control.size()));
+        if (QWidget* control = window->findChild<QWidget*>(name)) {
+            control->setToolTip(qtText(*tip));
+            continue;
+        }
+        const QString arrayPrefix = name + QLatin1Char('(');
+        for (QWidget* box : window->findChildren<QWidget*>()) {
+            if (box->objectName().startsWith(arrayPrefix)) box->setToolTip(qtText(*tip));
+        }
+    }
 }
 
 QString statusLabelText(const std::string& text) {

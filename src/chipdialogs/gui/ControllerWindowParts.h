@@ -5,13 +5,15 @@
 #include <QRect>
 #include <QString>
 
+#include "core/CaptionTable.h"
+
 #include <functional>
-#include <optional>
+#include <span>
 #include <string>
-#include <string_view>
 #include <vector>
 
 class QCheckBox;
+class QGroupBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -37,8 +39,12 @@ QPushButton* namedButton(const char* name, const QRect& place, QWidget* parent);
 // after any other key the digit left of the caret is.
 void onBoxValidation(HexByteBox* box, QObject* context, const std::function<void(int index)>& validate);
 
-// One tool tip for every box of a control array (none: they keep theirs).
-void setArrayToolTip(const std::vector<QWidget*>& boxes, std::optional<std::string_view> text);
+// A window's captions from its table in `language`: its title, its labels'
+// and buttons' texts and its frame's title.
+void applyWindowCaptions(QWidget* window, QGroupBox* frame, std::span<const CaptionPair> table, int language);
+// Its tool tips; a name without an index gives its tip to every box of the
+// control array of that name ("IRQSetCheck" to "IRQSetCheck(0)" ...).
+void applyWindowToolTips(QWidget* window, std::span<const CaptionPair> table, int language);
 
 // A status text with CR LF line ends as a label shows it.
 QString statusLabelText(const std::string& text);

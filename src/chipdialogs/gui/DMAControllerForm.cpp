@@ -124,21 +124,9 @@ void DMAControllerForm::connectControls() {
     connectHelpAndOk(helpButton_, okButton_);
 }
 
-void DMAControllerForm::DMAControllerBeschriftungaendern() {
-    const int language = sprache();
-    applyCaptions(this, dmaControllerCaptionedControls(),
-                  [language](std::string_view name) { return dmaControllerCaption(name, language); });
-    if (const auto frame = dmaControllerCaption("DMACtrlFrame", language)) frame_->setTitle(qtText(*frame));
-}
+void DMAControllerForm::DMAControllerBeschriftungaendern() { applyWindowCaptions(this, frame_, dmaControllerCaptions(), sprache()); }
 
-void DMAControllerForm::Load_DMAControllerToolTipps() {
-    const int language = sprache();
-    const auto tip = [language](std::string_view name) { return dmaControllerToolTip(name, language); };
-    applyToolTips(this, dmaControllerToolTipControls(), tip);
-    for (int c = 0; c < kDmaColumnCount; ++c) {
-        setArrayToolTip({checks_[at(c)].begin(), checks_[at(c)].end()}, tip(kCheckColumns[at(c)].name));
-    }
-}
+void DMAControllerForm::Load_DMAControllerToolTipps() { applyWindowToolTips(this, dmaControllerToolTips(), sprache()); }
 
 void DMAControllerForm::rebuild() {
     for (auto& column : checks_) {

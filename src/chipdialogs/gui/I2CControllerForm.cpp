@@ -138,18 +138,9 @@ void I2CControllerForm::connectControls() {
     connectHelpAndOk(helpButton_, okButton_);
 }
 
-void I2CControllerForm::I2CControllerBeschriftungaendern() {
-    const int language = sprache();
-    applyCaptions(this, i2cControllerCaptionedControls(),
-                  [language](std::string_view name) { return i2cControllerCaption(name, language); });
-    if (const auto frame = i2cControllerCaption("I2CCtrlFrame", language)) frame_->setTitle(qtText(*frame));
-}
+void I2CControllerForm::I2CControllerBeschriftungaendern() { applyWindowCaptions(this, frame_, i2cControllerCaptions(), sprache()); }
 
-void I2CControllerForm::Load_I2CControllerToolTipps() {
-    const int language = sprache();
-    applyToolTips(this, i2cControllerToolTipControls(),
-                  [language](std::string_view name) { return i2cControllerToolTip(name, language); });
-}
+void I2CControllerForm::Load_I2CControllerToolTipps() { applyWindowToolTips(this, i2cControllerToolTips(), sprache()); }
 
 void I2CControllerForm::rebuild() {
     showAll();

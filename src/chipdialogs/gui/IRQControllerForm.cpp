@@ -121,21 +121,9 @@ void IRQControllerForm::connectControls() {
     connectHelpAndOk(helpButton_, okButton_);
 }
 
-void IRQControllerForm::IRQControllerBeschriftungaendern() {
-    const int language = sprache();
-    applyCaptions(this, irqControllerCaptionedControls(),
-                  [language](std::string_view name) { return irqControllerCaption(name, language); });
-    if (const auto frame = irqControllerCaption("I2CCtrlFrame", language)) frame_->setTitle(qtText(*frame));
-}
+void IRQControllerForm::IRQControllerBeschriftungaendern() { applyWindowCaptions(this, frame_, irqControllerCaptions(), sprache()); }
 
-void IRQControllerForm::Load_IRQControllerToolTipps() {
-    const int language = sprache();
-    const auto tip = [language](std::string_view name) { return irqControllerToolTip(name, language); };
-    applyToolTips(this, irqControllerToolTipControls(), tip);
-    for (int r = 0; r < kIrqRowCount; ++r) {
-        setArrayToolTip({checks_[at(r)].begin(), checks_[at(r)].end()}, tip(kRowNames[at(r)]));
-    }
-}
+void IRQControllerForm::Load_IRQControllerToolTipps() { applyWindowToolTips(this, irqControllerToolTips(), sprache()); }
 
 void IRQControllerForm::rebuild() {
     for (auto& row : checks_) {
