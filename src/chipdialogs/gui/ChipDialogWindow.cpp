@@ -6,6 +6,7 @@
 #include "core/MachineState.h"
 #include "core/NumberText.h"
 #include "core/gui/WindowHelpers.h"
+#include "windowparts/CaptionAppliers.h"
 #include "windowparts/HexByteBox.h"
 
 #include <QCheckBox>
@@ -276,6 +277,47 @@ void ChipDialogWindow::setCaptions() {
         else if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(qText(*text));
         else if (auto* label = qobject_cast<QLabel*>(w)) label->setText(qText(*text));
     }
+    fitCaptions();
+}
+
+// The layouts were drawn for narrower fonts: a label or check box whose text
+// does not fit grows to the right inside its frame, and what still does not
+// fit gets a smaller font.
+void ChipDialogWindow::fitCaptions() {
+    for (QWidget* w : findChildren<QWidget*>()) {
+        const bool fits = qobject_cast<QLabel*>(w) != nullptr || qobject_cast<QCheckBox*>(w) != nullptr;
+        if (!fits || w == status_ || w->parentWidget() == nullptr) continue;
+        const int room = w->parentWidget()->width() - w->x() - 4;
+        const int wanted = std::min(w->sizeHint().width(), room);
+        if (wanted > w->width()) w->resize(wanted, w->height());
+    }
+    fitLabelCaptions(this);
+    for (QPushButton* b : findChildren<QPushButton*>()) {
+        QFont font = b->font();
+        const QString text = b->text().remove(QLatin1Char('&'));
+        while (font.pointSizeF() > 6.0 && QFontMetrics(font).horizontalAdvance(text) > b->width() - 10)
+            font.setPointSizeF(font.pointSizeF() - 0.25);
+        b->setFont(font);
+    }
+}
+
+// The status text keeps its lines: a smaller font until the longest line fits.
+void ChipDialogWindow::fitStatusFont() {
+    int longest = 0;
+    QString longestLine;
+    for (const QString& line : status_->text().split(QLatin1Char('\n'))) {
+        if (line.size() > longest) {
+            longest = static_cast<int>(line.size());
+            longestLine = line;
+        }
+    }
+    if (longest == fittedStatusChars_) return;
+    fittedStatusChars_ = longest;
+    QFont font = statusFont();
+    const int room = status_->contentsRect().width() - 4;
+    while (font.pointSizeF() > 6.0 && QFontMetrics(font).horizontalAdvance(longestLine) > room)
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    status_->setFont(font);
 }
 
 void ChipDialogWindow::setToolTips() {
@@ -328,6 +370,7 @@ void ChipDialogWindow::refresh() {
     const RegisterSnapshot registers = RegisterSnapshot::ofMachine();
     statusText_ = description_.statusText != nullptr ? description_.statusText(registers, sprache()) : std::string();
     status_->setText(shownLines(statusText_));
+    fitStatusFont();
     for (std::size_t i = 0; i < checks_.size(); ++i) {
         const ModeCheck& c = description_.checks[i];
         const QSignalBlocker quiet(checks_[i]);

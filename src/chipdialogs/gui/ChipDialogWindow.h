@@ -66,9 +66,12 @@ private:
     void validateWriteByte(int box);
     void sendI2C();
     void showRegisterLines();
+    void fitCaptions();
+    void fitStatusFont();
 
     const ChipDialogDescription& description_;
     std::string statusText_;
+    int fittedStatusChars_ = -1;
 
     QGroupBox* dmaFrame_ = nullptr;
     std::vector<HexByteBox*> boxes_;

@@ -6,6 +6,7 @@
 #include "captions/gui/DiagramControls.h"
 #include "core/DisplayModel.h"
 #include "core/RunController.h"
+#include "core/YieldPacing.h"
 #include "mainwindow/DiagramParts.h"
 #include "mainwindow/SimulationLevels.h"
 #include "mainwindow/SimulationModes.h"
@@ -90,6 +91,7 @@ private:
         std::uint64_t revision = 0;
     };
 
+    void yieldDuringRun();
     void buildDiagram();
     void buildMenus();
     void connectControls();
@@ -111,6 +113,7 @@ private:
     void reloadEditorsHidden();
     void closeSecondaryWindows(const QStringList& names);
     void showCaption();
+    void showTextsInNewLanguage();
     void busy(bool on);
     void putWorkInPlace();
 
@@ -118,6 +121,7 @@ private:
     std::unique_ptr<WorkFileUi> ownWorkUi_;
     WorkFileUi* workUi_;
     std::unique_ptr<RunController> run_;
+    YieldPacing pacing_;
     std::unique_ptr<Modes> modes_;
     std::unique_ptr<DisplayFollower> displayFollower_;
     DiagramModel diagram_;
@@ -145,6 +149,8 @@ private:
     std::array<DiagramLine*, 11> dmaReadLines_{};
 
     std::map<QString, QAction*> actions_;
+    std::uint64_t shownMenusControls_ = ~0ull;  // what renderMenus last showed
+    std::uint64_t shownMenusDiagram_ = ~0ull;
     QScrollBar* speedbar_ = nullptr;
     QTimer* speedMonitor_ = nullptr;
     bool closing_ = false;
