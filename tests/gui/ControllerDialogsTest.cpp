@@ -4,7 +4,6 @@
 #include "chipdialogs/DmaControllerTexts.h"
 #include "chipdialogs/I2cControllerTexts.h"
 #include "chipdialogs/IrqControllerTexts.h"
-#include "chipdialogs/gui/ControllerDialogs.h"
 #include "chipdialogs/gui/DMAControllerForm.h"
 #include "chipdialogs/gui/I2CControllerForm.h"
 #include "chipdialogs/gui/IRQControllerForm.h"
@@ -46,7 +45,6 @@ protected:
         peripheryCore().bus().latches() = {};
         windowRegistry().clear();
         registerChipDialogWindows(windowRegistry());
-        registerControllerDialogs(windowRegistry());
     }
     void TearDown() override {
         windowRegistry().clear();

@@ -1,7 +1,6 @@
 #include "mainwindow/gui/WindowCatalog.h"
 
 #include "captions/gui/PerformanceIndexForm.h"
-#include "chipdialogs/gui/ControllerDialogs.h"
 #include "chipdialogs/gui/DialogWindow.h"
 #include "numbersystem/gui/NumberSystemDialog.h"
 #include "periphery/gui/IoDeviceEditorWindow.h"
@@ -23,7 +22,6 @@ void registerSecondaryWindows(WindowRegistry& registry) {
     registerImportWindows(registry);
     registerPrintWindows(registry);
     registerChipDialogWindows(registry);
-    registerControllerDialogs(registry);
 }
 
 }  // namespace tw
