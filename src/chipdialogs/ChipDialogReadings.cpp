@@ -15,6 +15,7 @@ int listField(const RegisterList& list, int registerValue) {
 int shownListEntry(const RegisterList& list, int registerValue) {
     const int count = static_cast<int>(list.entries.size());
     const int entry = list.shownEntry != nullptr ? list.shownEntry(registerValue & 0xFF) : listField(list, registerValue);
+    if (entry == -1 && list.shownEntry != nullptr) return -1;  // the rule names no entry: none is shown
     return entry >= 0 && entry < count ? entry : 0;
 }
 
@@ -72,6 +73,19 @@ std::string portRangeLine(std::string_view head, int first, int last, const Regi
         text += hexByte(registers[a]) + "H";
     }
     return text + "}";
+}
+
+std::array<std::string, 2> portRangeLines(std::string_view head, int first, int last, const RegisterSnapshot& registers) {
+    std::string line = portRangeLine(head, first, last, registers);
+    const std::size_t brace = line.find('{');
+    return {line.substr(0, brace), line.substr(brace)};
+}
+
+std::array<std::string, 2> portRangeLinesAtEquals(std::string_view head, int first, int last,
+                                                  const RegisterSnapshot& registers) {
+    const std::string line = portRangeLine(head, first, last, registers);
+    const std::size_t equals = line.find("= {");
+    return {line.substr(0, equals), "=" + line.substr(equals + 2)};
 }
 
 std::string statusLines(std::span<const std::string> lines, LastLine last) {

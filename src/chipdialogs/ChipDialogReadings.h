@@ -4,6 +4,7 @@
 // lists and register lines, and the pieces the status texts are built from.
 #include "chipdialogs/ChipDialogDescription.h"
 
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -15,7 +16,8 @@ namespace tw {
 int listField(const RegisterList& list, int registerValue);
 // The entry a list shows for a stored value: the entry the chip acts on
 // (the list's own rule, else the field's entry, else entry 0). Never outside
-// the list's entries. Showing it writes nothing.
+// the list's entries, but -1 (none shown) where the list's rule says the chip
+// acts on none of them. Showing it writes nothing.
 int shownListEntry(const RegisterList& list, int registerValue);
 // The register value after the user chose `entry`: (value And Not mask) Or
 // (entry * 2^shift And mask), a byte.
@@ -41,6 +43,11 @@ std::string hexByte(int value);
 std::string portValueLine(std::string_view head, int address, const RegisterSnapshot& registers);
 // head + "Port[" first "H, ..., " last "H]= {" v0 "H, " ... vn "H}".
 std::string portRangeLine(std::string_view head, int first, int last, const RegisterSnapshot& registers);
+// The same as two lines, the second starting at "{".
+std::array<std::string, 2> portRangeLines(std::string_view head, int first, int last, const RegisterSnapshot& registers);
+// The same as two lines, the first ending at "]", the second starting at "={".
+std::array<std::string, 2> portRangeLinesAtEquals(std::string_view head, int first, int last,
+                                                  const RegisterSnapshot& registers);
 
 // Lines joined by CR LF; the last line gets one too when `lastLineEnded`.
 enum class LastLine { Ended, Open };

@@ -48,7 +48,10 @@ TEST(ChipDialogLists, ShowTheEntryTheChipActsOn) {
 TEST(ChipDialogLists, ShowingAndRechoosingTheShownEntriesKeepsAFieldRegister) {
     for (const ChipDialogDescription* d : chipDialogDescriptions()) {
         for (const RegisterList& l : d->lists) {
-            if (l.mask == 0xFF) continue;
+            // Whole registers, lists with their own rule and lists shorter than their field show
+            // what the chip does, which need not be the field.
+            const int fieldValues = (l.mask >> l.shift) + 1;
+            if (l.mask == 0xFF || l.shownEntry != nullptr || static_cast<int>(l.entries.size()) < fieldValues) continue;
             for (int value : {0x00, 0xA7, 0xC5, 0x5A, 0xFF}) {
                 EXPECT_EQ(listWriteValue(l, value, shownListEntry(l, value)), value) << l.name << " " << value;
             }
