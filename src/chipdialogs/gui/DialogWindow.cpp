@@ -2,6 +2,7 @@
 
 #include "chipdialogs/ChipDialogCatalog.h"
 #include "chipdialogs/gui/ChipDialogWindow.h"
+#include "chipdialogs/gui/ControllerDialogs.h"
 #include "core/ChipDialogUpdates.h"
 #include "core/MachineState.h"
 #include "core/gui/HelpWindow.h"
@@ -139,6 +140,7 @@ void registerChipDialogWindows(WindowRegistry& registry) {
     setChipDialogUpdater([](ChipDialog dialog) {
         if (DialogWindow* window = dialogWindow(chipDialogName(dialog), true)) window->Update();
     });
+    registerControllerDialogs(registry);
 }
 
 }  // namespace tw
