@@ -3,6 +3,7 @@
 #include "chipdialogs/ChipDialogCatalog.h"
 #include "chipdialogs/gui/ChipDialogWindow.h"
 #include "chipdialogs/gui/ChipDialogWindowFactory.h"
+#include "chipdialogs/gui/ControllerDialogs.h"
 #include "core/ChipDialogUpdates.h"
 #include "core/MachineState.h"
 #include "core/gui/HelpWindow.h"
@@ -140,6 +141,7 @@ void registerChipDialogWindows(WindowRegistry& registry) {
     setChipDialogUpdater([](ChipDialog dialog) {
         if (DialogWindow* window = dialogWindow(chipDialogName(dialog), true)) window->Update();
     });
+    registerControllerDialogs(registry);
 }
 
 }  // namespace tw
