@@ -1,10 +1,10 @@
 // Costs of the per-phase sequencer paths: memory accesses with and without a
 // following window, the next-address calculation and the line colouring.
+#include "core/LineSimulation.h"
 #include "core/MachineObserver.h"
 #include "core/MachineState.h"
 #include "core/MemoryAccess.h"
 #include "core/NextAddress.h"
-#include "mainwindow/LineSimulation.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,4 +1,4 @@
-set(TARNWELDER_SUBSYSTEMS core mainwindow romeditor rameditor workfiles captions periphery chipdialogs)
+set(TARNWELDER_SUBSYSTEMS core numbersystem mainwindow romeditor rameditor workfiles captions periphery chipdialogs)
 
 # tarnwelder_test(NAME DIR LIBS...) builds every .cpp in tests/DIR into one GoogleTest binary.
 function(tarnwelder_test name dir)

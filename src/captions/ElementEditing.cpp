@@ -2,12 +2,13 @@
 
 #include "core/AluTexts.h"
 #include "core/DiagramTexts.h"
+#include "core/LineSimulation.h"
 #include "core/MachineState.h"
 #include "core/Mdr.h"
 #include "core/NextAddress.h"
+#include "core/NumberText.h"
 #include "core/WordFields.h"
-#include "mainwindow/LineSimulation.h"
-#include "rameditor/NumberEntry.h"
+#include "numbersystem/NumberEntry.h"
 
 #include <array>
 #include <cstdint>
@@ -54,8 +55,8 @@ constexpr std::array<ButtonRow, kElementButtonCount> kButtons{{
      "MCNext Register in the MC Address Calculator", 10, 16, Label::NextMCAR_Adressrechner, "H", 0},
     {ElementButton::Button_MCOP, "Button_MCOP", "MCOP-Register im Adressrechner", "MCOP Register in the MC Address Calculator", 8,
      16, Label::MCOP, "H", 0},
-    // 10 bits like the calculator's button: the microcode address register holds 0 to 3FFH.
-    {ElementButton::Button_MCROM_MCAR, "Button_MCROM_MCAR", "MCAR des MC-ROMs", "MCAR of the MC-ROM", 10, 16, Label::MCAR_Speicher,
+    // Entered with 12 bits, stored reduced to the address register's 0 to 3FFH.
+    {ElementButton::Button_MCROM_MCAR, "Button_MCROM_MCAR", "MCAR des MC-ROMs", "MCAR of the MC-ROM", 12, 16, Label::MCAR_Speicher,
      "H", 0},
     {ElementButton::Button_CC_Register_ALU, "Button_CC_Register_ALU", "Condition-Code-Register der ALU",
      "ALU's Condition Code Register", 4, 2, Label::CC_Register_ALU, "B", 0},
@@ -163,8 +164,12 @@ void applyRegister(ElementButton button, const NumberEntryResult& r, MachineStat
             case ElementButton::Button_CC: m.MCARCCReg = pattern & 0xF; break;
             case ElementButton::Button_Maske: m.MaskeWert = pattern & 0xF; break;
             case ElementButton::Button_MCN: m.MCNWert = pattern & 0x3F; break;
-            case ElementButton::Button_MCAR_MCAR:
-            case ElementButton::Button_MCROM_MCAR: m.MCARWert = pattern & 0x3FF; break;
+            case ElementButton::Button_MCAR_MCAR: m.MCARWert = pattern & 0x3FF; break;
+            case ElementButton::Button_MCROM_MCAR:
+                // The label shows what is stored, not the wider entry.
+                m.MCARWert = pattern & 0x3FF;
+                d.setText(row.label, IntToBaseStr(m.MCARWert, 16, 3) + row.suffix);
+                return;
             case ElementButton::Button_MCAR_Next: m.NextMCAR = pattern & 0x3FF; break;
             case ElementButton::Button_MCOP: m.MCOPWert = pattern & 0xFF; break;
             case ElementButton::Button_CC_Register_ALU: m.ALUCCReg = pattern & 0xF; break;

@@ -8,7 +8,7 @@
 // leaves the state and the display exactly as they were. The work (ROM, RAM)
 // is not touched, so the unsaved mark stays as it is.
 #include "core/DisplayModel.h"
-#include "rameditor/NumberSystemEditor.h"
+#include "numbersystem/NumberSystemEditor.h"
 
 #include <optional>
 #include <string>

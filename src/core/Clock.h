@@ -46,4 +46,13 @@ private:
 // The process's clock (a SteadyClock).
 Clock& systemClock();
 
+// The host's local date and time of day, read at one instant.
+struct LocalTimeSnapshot {
+    int year = 2000;
+    int month = 1;              // 1 to 12
+    int day = 1;                // 1 to the month's length
+    double secondsOfDay = 0.0;  // since local midnight, with the fraction of the second
+};
+LocalTimeSnapshot hostLocalTime();
+
 }  // namespace tw

@@ -80,5 +80,16 @@ void notifyPortChipRegistersChanged() {
 void notifyDisassemblyStale() {
     raise([](MachineObserver& o) { o.disassemblyStale(); });
 }
+void notifyDisplayChanged() {
+    raise([](MachineObserver& o) { o.displayChanged(); });
+}
+
+void notifyRomWordsReplaced() {
+    raise([](MachineObserver& o) { o.romWordsReplaced(); });
+}
+
+void notifyRamCellsReplaced() {
+    raise([](MachineObserver& o) { o.ramCellsReplaced(); });
+}
 
 }  // namespace tw

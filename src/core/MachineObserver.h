@@ -44,6 +44,17 @@ public:
     // A tracked write changed a port chip register (60H..6FH): the port chip
     // dialog re-reads them (its Update). Raised last.
     virtual void portChipRegistersChanged() {}
+
+    // ROM words or RAM cells were written from outside a run (an import): the
+    // windows that show them read them anew. After ROM words the importer also
+    // raises disassemblyStale (the mnemonics may have changed).
+    virtual void romWordsReplaced() {}
+    virtual void ramCellsReplaced() {}
+
+    // Code outside a run changed the display model (a dialog's button ran a
+    // bus step or a periphery cycle): the main window repaints now rather
+    // than at its next timer tick. Never raised by the phases themselves.
+    virtual void displayChanged() {}
 };
 
 inline constexpr int kMaxMachineObservers = 16;
@@ -65,5 +76,8 @@ void notifyRamCellRead(int address);
 void notifyRamCellWritten(int address);
 void notifyPortChipRegistersChanged();
 void notifyDisassemblyStale();
+void notifyRomWordsReplaced();
+void notifyRamCellsReplaced();
+void notifyDisplayChanged();
 
 }  // namespace tw

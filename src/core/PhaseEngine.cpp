@@ -4,6 +4,7 @@
 #include "core/Clock.h"
 #include "core/DiagramTexts.h"
 #include "core/DisplayModel.h"
+#include "core/LineSimulation.h"
 #include "core/MachineState.h"
 #include "core/Mdr.h"
 #include "core/MemoryAccess.h"
@@ -11,7 +12,6 @@
 #include "core/PeripheryHooks.h"
 #include "core/RandomSource.h"
 #include "core/WordFields.h"
-#include "mainwindow/LineSimulation.h"
 
 #include <cstring>
 #include <type_traits>

@@ -1,6 +1,7 @@
 #include "mainwindow/DiagramLayout.h"
 
 #include "captions/MainWindowToolTips.h"
+#include "core/JoinedText.h"
 
 #include <unordered_map>
 
@@ -80,7 +81,7 @@ void buildCpu(Builder& b) {
     for (int i = 0; i < 8; ++i) {
         const int x = 4 + kRegisterColumn * i;
         b.label(reg, arrayName("Allzweckregister", i), {x, 16, 56, 28}, kRegisterNames[i]);
-        b.button(reg, arrayName("Button_Register", i), {x + 7, 48, 40, 18}, "R" + std::to_string(i));
+        b.button(reg, arrayName("Button_Register", i), {x + 7, 48, 40, 18}, joinedText("R", std::to_string(i)));
     }
     for (int i = 0; i < 8; ++i) {
         const int cx = registerColumnCentre(i);

@@ -4,24 +4,16 @@
 #include "core/DateTimeText.h"
 #include "core/MachineObserver.h"
 
-#include <chrono>
-#include <ctime>
-
 namespace tw {
 
 namespace {
 class HostChipTime final : public ChipTime {
 public:
     LocalMoment localNow() override {
-        using namespace std::chrono;
-        const auto now = system_clock::now();
-        const std::time_t t = system_clock::to_time_t(now);
-        std::tm local{};
-        localtime_r(&t, &local);
-        const double fraction = duration<double>(now.time_since_epoch()).count() - static_cast<double>(t);
+        const LocalTimeSnapshot local = hostLocalTime();
         LocalMoment m;
-        m.daysSince2000 = DaysFromCivil(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday) - DaysFromCivil(2000, 1, 1);
-        m.secondsOfDay = local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + fraction;
+        m.daysSince2000 = DaysFromCivil(local.year, local.month, local.day) - DaysFromCivil(2000, 1, 1);
+        m.secondsOfDay = local.secondsOfDay;
         return m;
     }
     double monotonicSeconds() override { return systemClock().monotonicSeconds(); }

@@ -1,8 +1,8 @@
 #include "rameditor/RamEditorModel.h"
 
+#include "core/ChipDialogUpdates.h"
 #include "core/MachineState.h"
 #include "core/NumberText.h"
-#include "rameditor/ChipDialogUpdates.h"
 
 namespace tw {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // Captions, tool tips, explanation boxes and questions of the RAM editor, in
 // German (language 0) and English (language 1); none for any other language.
-#include "romeditor/RomEditorTexts.h"
+#include "core/MessageText.h"
 
 #include <optional>
 #include <string>

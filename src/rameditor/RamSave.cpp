@@ -1,5 +1,6 @@
 #include "rameditor/RamSave.h"
 
+#include "core/MachineState.h"
 #include "workfiles/WorkFileLayout.h"
 #include "workfiles/WorkFileReader.h"
 #include "workfiles/WorkFileWriter.h"
@@ -9,19 +10,7 @@
 namespace tw {
 
 RamSaveResult saveRamFromEditor(RamSaveTarget& target, RamSaveQuestions& questions) {
-    MachineState& m = machine();
-    if (m.ErkundungsmodusAktiv != 0) return RamSaveResult::NothingToWrite;
-    // Without a work file the save asks for a name, as Save As does, instead of
-    // writing into whatever folder the program runs in.
-    if (!target.workFileChosen()) return target.saveWorkAs() ? RamSaveResult::Written : RamSaveResult::Cancelled;
-
-    std::string reason;
-    while (!target.writeRamCells(reason)) {
-        if (!questions.retryAfterFailure(reason)) return RamSaveResult::Cancelled;
-        reason.clear();
-    }
-    m.DatenGeaendert = target.restOfWorkUnsaved() ? 1 : 0;
-    return RamSaveResult::Written;
+    return saveFromEditor(target, questions, ExplorationSave::KeepsTheMark);
 }
 
 bool WorkRamSaveTarget::workFileChosen() { return isWorkFileChosen(machine()); }

@@ -2,34 +2,27 @@
 // The RAM editor's save: writes the RAM cells into records 1 to 16384 of the
 // work's .RAM file, offers Retry and Cancel when that fails, and leaves the
 // unsaved mark set while the rest of the work still differs from its files.
-#include "core/MachineState.h"
+#include "workfiles/EditorSave.h"
 
 #include <string>
 
 namespace tw {
 
 // Where the save writes; the work files provide the real one (workRamSaveTarget).
-class RamSaveTarget {
+class RamSaveTarget : public EditorSaveTarget {
 public:
-    virtual ~RamSaveTarget() = default;
-    // False while the work has no file name (the blank work after start-up).
-    virtual bool workFileChosen() = 0;
     // Writes records 1 to 16384; on failure returns false with the reason in the current language.
     virtual bool writeRamCells(std::string& reason) = 0;
-    // Save As of the whole pair: asks for a name; false when cancelled or failed.
-    virtual bool saveWorkAs() = 0;
     // True while the ROM, the device memories or the I2C registers differ from the files.
     virtual bool restOfWorkUnsaved() = 0;
+
+private:
+    bool writeEditorRecords(std::string& reason) final { return writeRamCells(reason); }
+    bool restOfWorkDiffers() final { return restOfWorkUnsaved(); }
 };
 
-class RamSaveQuestions {
-public:
-    virtual ~RamSaveQuestions() = default;
-    // The drive access warning with Retry and Cancel; true for Retry.
-    virtual bool retryAfterFailure(const std::string& reason) = 0;
-};
-
-enum class RamSaveResult { Written, NothingToWrite, Cancelled };
+using RamSaveQuestions = SaveRetryQuestions;
+using RamSaveResult = EditorSaveResult;
 
 // In the exploration mode nothing happens at all (no file, the mark unchanged).
 RamSaveResult saveRamFromEditor(RamSaveTarget& target, RamSaveQuestions& questions);

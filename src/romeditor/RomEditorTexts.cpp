@@ -184,11 +184,6 @@ MessageText copyQuestion(int source, int target, int sprache) {
     return {"Mausaktion Kopieren", "Soll der Mikrocode von " + s + "H nach " + t + "H kopiert werden?"};
 }
 
-MessageText saveAccessWarning() {
-    return {"Zugriffs-Fehler",
-            "Es ist ein Zugriffs-Fehler auf dem Laufwerk aufgetreten! Möglicherweise ist der Datenträger schreibgeschützt!"};
-}
-
 std::vector<MessageText> fieldExplanations(std::string_view control, int sprache) {
     std::vector<MessageText> boxes;
     std::string_view label = control;

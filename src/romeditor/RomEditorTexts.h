@@ -2,17 +2,14 @@
 // Captions, tool tips, questions and explanation boxes of the ROM editor and the
 // machine-instruction overview, German and English. Control names are the
 // windows' object names.
+#include "core/MessageText.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace tw {
-
-struct MessageText {
-    std::string title;
-    std::string text;
-};
 
 // Caption or tool tip of a ROM editor control in language 0 or 1; none for a
 // control without one and for any other language.
@@ -28,9 +25,6 @@ std::string resetButtonCaption(int address, int sprache);
 MessageText resetQuestion(int address, int sprache);
 MessageText moveQuestion(int source, int target, int sprache);
 MessageText copyQuestion(int source, int target, int sprache);
-
-// The save's drive access warning (German in both languages).
-MessageText saveAccessWarning();
 
 // The explanation boxes a click on a field label or strip shows, in order
 // (the switch strip shows two). Empty for a control that explains nothing.

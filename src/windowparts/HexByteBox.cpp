@@ -125,7 +125,7 @@ void HexByteBox::mousePressEvent(QMouseEvent* event) {
 
 void HexByteBox::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
-    emit focusLost(index_);
+    emit focusLost(index_, event->reason());
 }
 
 }  // namespace tw

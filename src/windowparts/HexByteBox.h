@@ -46,7 +46,7 @@ public:
 signals:
     void focused(int index);
     void keyReleased(int index);
-    void focusLost(int index);
+    void focusLost(int index, Qt::FocusReason reason);
     void enterPressed(int index);
 
 protected:

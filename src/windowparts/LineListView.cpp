@@ -33,13 +33,16 @@ LineListView::LineListView(QWidget* parent) : QListView(parent) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
-void LineListView::selectLine(int line) {
+void LineListView::selectLine(int line, bool scroll) {
     if (model() == nullptr || line < 0 || line >= model()->rowCount()) return;
     const QModelIndex at = model()->index(line, 0);
+    const bool autoScrolling = hasAutoScroll();
+    if (!scroll) setAutoScroll(false);  // a new current index scrolls to it otherwise
     selecting_ = true;
     selectionModel()->setCurrentIndex(at, QItemSelectionModel::ClearAndSelect);
     selecting_ = false;
-    scrollTo(at);
+    setAutoScroll(autoScrolling);
+    if (scroll) scrollTo(at);
 }
 
 int LineListView::currentLine() const { return currentIndex().isValid() ? currentIndex().row() : -1; }

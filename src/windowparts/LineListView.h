@@ -36,8 +36,9 @@ class LineListView : public QListView {
 public:
     explicit LineListView(QWidget* parent);
 
-    // Selects and shows a line without reporting it.
-    void selectLine(int line);
+    // Selects and shows a line without reporting it; with `scroll` false the
+    // view keeps its place (a press already aims at a row under the pointer).
+    void selectLine(int line, bool scroll = true);
     int currentLine() const;
     // True while selectLine moves the selection (its signals are not the user's).
     bool selectingByProgram() const { return selecting_; }

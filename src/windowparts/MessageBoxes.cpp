@@ -21,4 +21,9 @@ QMessageBox::StandardButton showMessageBox(QWidget* parent, QMessageBox::Icon ic
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
+QMessageBox::StandardButton showMessageBox(QWidget* parent, QMessageBox::Icon icon, const MessageText& message,
+                                           const MessageBoxButtons& buttons) {
+    return showMessageBox(parent, icon, QString::fromStdString(message.title), QString::fromStdString(message.text), buttons);
+}
+
 }  // namespace tw

@@ -3,6 +3,8 @@
 // dialogs included: a box belongs to the window that asks, stays on top
 // itself and comes to the front. Its text is plain (the texts hold "<", "&"
 // and runs of blanks) and CR LF is shown as one line break.
+#include "core/MessageText.h"
+
 #include <QMessageBox>
 #include <QString>
 
@@ -18,6 +20,9 @@ struct MessageBoxButtons {
 // Shows the box modally and returns the button pressed.
 QMessageBox::StandardButton showMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
                                            const QString& text, const MessageBoxButtons& buttons = {});
+
+QMessageBox::StandardButton showMessageBox(QWidget* parent, QMessageBox::Icon icon, const MessageText& message,
+                                           const MessageBoxButtons& buttons = {});
 
 // The same placement and text format for a box the caller sets up itself; call before exec().
 void placeAboveAllWindows(QMessageBox& box);

@@ -1,6 +1,7 @@
 #include "workfiles/ImportTexts.h"
 
 #include "core/CaptionTable.h"
+#include "core/JoinedText.h"
 
 #include <array>
 
@@ -71,8 +72,8 @@ const std::array<CaptionPair, 10>& captions(ImportKind kind) { return kind == Im
 const std::array<CaptionPair, 14>& toolTips(ImportKind kind) { return kind == ImportKind::Rom ? kRomToolTips : kRamToolTips; }
 
 // "„text“" and "\"text\"".
-std::string de(std::string_view text) { return "\xE2\x80\x9E" + std::string(text) + "\xE2\x80\x9C"; }
-std::string en(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string de(std::string_view text) { return joinedText("\xE2\x80\x9E", text, "\xE2\x80\x9C"); }
+std::string en(std::string_view text) { return joinedText("\"", text, "\""); }
 std::string s(std::string_view text) { return std::string(text); }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "workfiles/ListingRange.h"
 
+#include "core/JoinedText.h"
 #include "core/NumberText.h"
 
 #include <cctype>
@@ -27,8 +28,9 @@ AddressEntry parseEnteredAddress(ListingMemory memory, std::string_view text) {
     }
     for (char c : text)
         if (std::isxdigit(static_cast<unsigned char>(c)) == 0) {
-            entry.reason = {"'" + std::string(1, c) + "' ist keine hexadezimale Ziffer (0-9, A-F).",
-                            "'" + std::string(1, c) + "' is not a hexadecimal digit (0-9, A-F)."};
+            const std::string_view digit(&c, 1);
+            entry.reason = {joinedText("'", digit, "' ist keine hexadezimale Ziffer (0-9, A-F)."),
+                            joinedText("'", digit, "' is not a hexadecimal digit (0-9, A-F).")};
             return entry;
         }
     if (text.size() > digits) {

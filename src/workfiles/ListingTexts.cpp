@@ -1,11 +1,13 @@
 #include "workfiles/ListingTexts.h"
 
+#include "core/JoinedText.h"
+
 namespace tw::listing_texts {
 
 namespace {
 
 std::string pathLine(std::string_view path, std::string_view closing) {
-    return "'" + std::string(path) + std::string(closing);
+    return joinedText("'", path, closing);
 }
 
 }  // namespace

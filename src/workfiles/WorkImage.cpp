@@ -1,5 +1,6 @@
 #include "workfiles/WorkImage.h"
 
+#include "core/JoinedText.h"
 #include "core/NumberText.h"
 
 namespace tw {
@@ -7,8 +8,8 @@ namespace tw {
 MikroCodeWort freshMicrocodeWord(std::size_t address) {
     MikroCodeWort w = blankMicrocodeWord();
     const int k = static_cast<int>(address % kRomWords);
-    w.Adresse = IntToBaseStr(k, 16, 3) + "H";
-    w.Mnemonik = "OpCode " + IntToBaseStr(k / 4, 16, 2) + "H";  // segment: remainder dropped
+    w.Adresse = joinedText(IntToBaseStr(k, 16, 3), "H");
+    w.Mnemonik = joinedText("OpCode ", IntToBaseStr(k / 4, 16, 2), "H");  // segment: remainder dropped
     return w;
 }
 

@@ -2,9 +2,9 @@
 
 #include "core/AluTexts.h"
 #include "core/DisplayModel.h"
+#include "core/LineSimulation.h"
 #include "core/MachineState.h"
-#include "mainwindow/LineSimulation.h"
-#include "rameditor/NumberEntry.h"
+#include "numbersystem/NumberEntry.h"
 
 #include <gtest/gtest.h>
 
@@ -88,7 +88,7 @@ TEST_F(ElementEditingTest, EntriesOpenOnTheStateWithTheirWidthBaseAndTitle) {
         {ElementButton::Button_MCAR_MCAR, 10, 16, 0x2AB, "MCAR-Register im MC-Adressrechner", "MCAR Register of the Microcode Address Calculator"},
         {ElementButton::Button_MCAR_Next, 10, 16, 0x155, "MC-Next-Register im Adressrechner", "MCNext Register in the MC Address Calculator"},
         {ElementButton::Button_MCOP, 8, 16, 0xC3, "MCOP-Register im Adressrechner", "MCOP Register in the MC Address Calculator"},
-        {ElementButton::Button_MCROM_MCAR, 10, 16, 0x2AB, "MCAR des MC-ROMs", "MCAR of the MC-ROM"},
+        {ElementButton::Button_MCROM_MCAR, 12, 16, 0x2AB, "MCAR des MC-ROMs", "MCAR of the MC-ROM"},
         {ElementButton::Button_CC_Register_ALU, 4, 2, 6, "Condition-Code-Register der ALU", "ALU's Condition Code Register"},
         {ElementButton::Button_CC_Register, 4, 2, 12, "Condition-Code-Register", "Condition Code Register"},
         {ElementButton::Button_X_Register, 32, 16, -2, "X-Register der ALU", "X Register of the ALU"},
@@ -134,6 +134,8 @@ TEST_F(ElementEditingTest, RegisterEntriesAreStoredAndShown) {
         {ElementButton::Button_MCAR_MCAR, "3FF", Label::MCAR_Adressrechner, "3FFH", 1023},
         {ElementButton::Button_MCAR_Next, "3FE", Label::NextMCAR_Adressrechner, "3FEH", 1022},
         {ElementButton::Button_MCROM_MCAR, "200", Label::MCAR_Speicher, "200H", 512},
+        {ElementButton::Button_MCROM_MCAR, "FFF", Label::MCAR_Speicher, "3FFH", 1023},  // 12 bits in, 10 kept
+        {ElementButton::Button_MCROM_MCAR, "E01", Label::MCAR_Speicher, "201H", 513},
         {ElementButton::Button_CC_Register_ALU, "1001", Label::CC_Register_ALU, "1001B", 9},
         {ElementButton::Button_CC_Register, "0110", Label::CC_Register, "0110B", 6},
         {ElementButton::Button_X_Register, "FFFFFFFF", Label::X_Register, "FFFFFFFFH", -1},

@@ -2,7 +2,7 @@
 #include "gui/QuietServices.h"
 #include "mainwindow/gui/MainWindow.h"
 #include "mainwindow/gui/MainWindowServices.h"
-#include "rameditor/NumberEntry.h"
+#include "numbersystem/NumberEntry.h"
 #include "windowparts/WindowRegistry.h"
 #include "workfiles/WorkFileUi.h"
 

@@ -2,9 +2,9 @@
 // the source load with its frame caption, the address entries, refusals
 // shown with their reasons, and what an import makes the other windows do.
 #include "RomEditorFixture.h"
+#include "core/ChipDialogUpdates.h"
 #include "core/MachineState.h"
-#include "rameditor/ChipDialogUpdates.h"
-#include "rameditor/NumberEntry.h"
+#include "numbersystem/NumberEntry.h"
 #include "rameditor/RamEditorTexts.h"
 #include "rameditor/gui/RamEditorWindow.h"
 #include "rameditor/gui/RamEditorWindows.h"

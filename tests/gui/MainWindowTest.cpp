@@ -50,6 +50,8 @@ struct ScriptedServices : MainWindowServices {
     void centre(QWidget&) override {}
     void printerSetup(QWidget*) override {}
     void closingWait() override {}
+    int programEnded = 0;
+    void endProgram() override { ++programEnded; }
     std::string openPath;
     std::string chooseWorkToOpen(QWidget*, std::string_view) override { return openPath; }
 };
@@ -158,10 +160,12 @@ TEST_F(MainWindowTest, NoToTheQuitQuestionKeepsWindowAndSecondaryWindows) {
     EXPECT_TRUE(w->isVisible());
     EXPECT_TRUE(ram->isVisible());
     EXPECT_EQ(services.helpClosed, 0);
+    EXPECT_EQ(services.programEnded, 0);
 
     services.yesNoAnswers = {true};
     EXPECT_TRUE(w->close());
     EXPECT_EQ(services.helpClosed, 1);
+    EXPECT_EQ(services.programEnded, 1);
 }
 
 TEST_F(MainWindowTest, OffButtonAndExitItemAskLikeTheCloseBox) {

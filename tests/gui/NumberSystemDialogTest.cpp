@@ -2,9 +2,9 @@
 // box hand back, the layout by width, the green result box, captions and key handling.
 #include "core/MachineState.h"
 #include "core/gui/HelpWindow.h"
-#include "rameditor/NumberEntry.h"
-#include "rameditor/gui/NumberSystemBoxEdit.h"
-#include "rameditor/gui/NumberSystemDialog.h"
+#include "numbersystem/NumberEntry.h"
+#include "numbersystem/gui/NumberSystemBoxEdit.h"
+#include "numbersystem/gui/NumberSystemDialog.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,7 +1,7 @@
 // The two listing windows: range entry and check, options, print through the
 // printer seam (the window closes), export (the window stays open).
 #include "core/MachineState.h"
-#include "rameditor/NumberEntry.h"
+#include "numbersystem/NumberEntry.h"
 #include "rameditor/RamEditorTexts.h"
 #include "rameditor/gui/RamEditorWindow.h"
 #include "rameditor/gui/RamEditorWindows.h"

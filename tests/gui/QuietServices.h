@@ -31,6 +31,9 @@ struct QuietServices : MainWindowServices {
     void printerSetup(QWidget*) override {}
     std::string chooseWorkToOpen(QWidget*, std::string_view) override { return {}; }
     void closingWait() override {}
+    // A test process runs on after a main window closes.
+    bool programEnded = false;
+    void endProgram() override { programEnded = true; }
 };
 
 struct QuietWorkUi : WorkFileUi {

@@ -173,6 +173,28 @@ TEST_F(RamEditorWindowTest, ByteBoxesOverwriteDigitsAndWriteTheRam) {
     EXPECT_TRUE(child<QPushButton>(window, "DisassembleButton")->isEnabled());
 }
 
+// The box's check on losing the focus moves the table back to the edited row;
+// the press that took the focus still selects the row under the pointer.
+TEST_F(RamEditorWindowTest, AClickAfterAnEditSelectsTheRowUnderThePointer) {
+    RamEditorWindow* window = editor();
+    auto* table = child<QListView>(window, "RAMTabelle");
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, rowCentre(table, 34));
+    ASSERT_EQ(window->model().currentRow(), 34);
+    HexByteBox* box = byteBox(window, 0);
+    box->setFocus();
+    ASSERT_TRUE(box->hasFocus());
+    QTest::keyClicks(box, "5");
+    const QPoint target = rowCentre(table, 200);  // row 34 is out of view now
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, target);
+    EXPECT_EQ(window->model().currentRow(), 200);
+    EXPECT_EQ(table->currentIndex().row(), 200);
+    EXPECT_EQ(machine().ExtRAM[8 * 34].Wert, 0x50);  // the edit was checked and kept
+    EXPECT_EQ(machine().ExtRAM[8 * 200].Wert, 0);
+    EXPECT_EQ(byteBox(window, 0)->text(), "00");
+}
+
 TEST_F(RamEditorWindowTest, EnterInAByteBoxHidesTheWindow) {
     RamEditorWindow* window = editor();
     window->activateWindow();

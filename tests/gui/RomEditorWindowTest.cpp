@@ -99,6 +99,12 @@ TEST_F(RomEditorWindowTest, MnemonicReachesTheSegmentAndTheOverview) {
     auto* overviewList = child<QListWidget>(instructionOverviewWindow(false), "Tabelle");
     EXPECT_EQ(overviewList->item(2)->text().trimmed(), "02H: ADD");
     EXPECT_EQ(overviewList->currentRow(), 2);
+
+    // The box takes no more than a word stores.
+    mnemonic->selectAll();
+    QTest::keyClicks(mnemonic, "ABCDEFGHIJKLMNOPQRSTUVWXY");
+    EXPECT_EQ(mnemonic->text(), "ABCDEFGHIJKLMNOPQRST");
+    EXPECT_EQ(word(8).Mnemonik, "ABCDEFGHIJKLMNOPQRST");
 }
 
 TEST_F(RomEditorWindowTest, DragsAskWithNoAsTheDefault) {

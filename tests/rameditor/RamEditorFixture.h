@@ -1,7 +1,7 @@
 #pragma once
 // A loaded RAM editor model over the blank machine, with scripted answers to
 // its questions and a record of the chip dialogs it asked to update.
-#include "rameditor/ChipDialogUpdates.h"
+#include "core/ChipDialogUpdates.h"
 #include "rameditor/RamEditorModel.h"
 #include "romeditor/RomFixture.h"
 

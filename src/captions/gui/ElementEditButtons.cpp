@@ -1,21 +1,22 @@
 #include "captions/gui/ElementEditButtons.h"
 
 #include "captions/ElementEditing.h"
+#include "captions/gui/DiagramControls.h"
 #include "core/DisplayModel.h"
 #include "core/MachineState.h"
-#include "mainwindow/gui/MainWindow.h"
 
 #include <QPushButton>
 #include <QString>
+#include <QWidget>
 
 namespace tw {
 
-void connectElementEditButtons(MainWindow& window) {
+void connectElementEditButtons(DiagramControls& window) {
     for (int i = 0; i < kElementButtonCount; ++i) {
         const auto button = static_cast<ElementButton>(i);
         auto* b = qobject_cast<QPushButton*>(window.control(QString::fromStdString(elementButtonName(button))));
         if (b == nullptr) continue;
-        QObject::connect(b, &QPushButton::clicked, &window, [&window, button] {
+        QObject::connect(b, &QPushButton::clicked, &window.controlsOwner(), [&window, button] {
             clickElementButton(button, machine(), displayModel());
             window.render();
         });

@@ -1,10 +1,10 @@
 #pragma once
-// Connects the main window's element edit buttons (registers and microcode-bar
+// Connects the diagram's element edit buttons (registers and microcode-bar
 // fields) to their edits; the window renders after every click.
 namespace tw {
 
-class MainWindow;
+class DiagramControls;
 
-void connectElementEditButtons(MainWindow& window);
+void connectElementEditButtons(DiagramControls& window);
 
 }  // namespace tw

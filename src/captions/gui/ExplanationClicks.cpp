@@ -1,9 +1,9 @@
 #include "captions/gui/ExplanationClicks.h"
 
 #include "captions/ExplanationTexts.h"
+#include "captions/gui/DiagramControls.h"
 #include "core/MachineState.h"
 #include "core/UserPrompts.h"
-#include "mainwindow/gui/MainWindow.h"
 
 #include <QEvent>
 #include <QMouseEvent>
@@ -60,8 +60,8 @@ private:
 
 }  // namespace
 
-int installExplanationBoxes(MainWindow& window, UserPrompts& prompts) {
-    auto* filter = new ExplanationClickFilter(prompts, &window);
+int installExplanationBoxes(DiagramControls& window, UserPrompts& prompts) {
+    auto* filter = new ExplanationClickFilter(prompts, &window.controlsOwner());
     int wired = 0;
     for (const std::string& name : explainedControls()) {
         QWidget* control = window.control(QString::fromStdString(name));

@@ -11,6 +11,7 @@
 #include "core/gui/HelpWindow.h"
 #include "core/gui/QtText.h"
 #include "core/gui/WindowHelpers.h"
+#include "windowparts/MessageBoxes.h"
 #include "windowparts/WindowRegistry.h"
 
 #include <QApplication>
@@ -37,9 +38,7 @@ int runningMeasurements = 0;
 class QtServices final : public PerformanceIndexServices {
 public:
     void showInformation(QWidget* owner, const QString& title, const QString& text) override {
-        QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, owner);
-        box.setTextFormat(Qt::PlainText);
-        box.exec();
+        showMessageBox(owner, QMessageBox::Information, title, text);
     }
     void copyToClipboard(const QString& text) override { QGuiApplication::clipboard()->setText(text); }
     void showHelp(std::string_view topic) override { ShowHelpTopic(topic); }

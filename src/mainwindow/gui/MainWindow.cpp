@@ -4,12 +4,12 @@
 #include "captions/MainWindowCaptions.h"
 #include "core/AluTexts.h"
 #include "core/IoPortMap.h"
+#include "core/LineSimulation.h"
 #include "core/MachineInit.h"
 #include "core/MachineState.h"
 #include "core/PhaseEngine.h"
 #include "core/gui/ToolkitLanguage.h"
 #include "mainwindow/DiagramLayout.h"
-#include "mainwindow/LineSimulation.h"
 #include "mainwindow/gui/MainWindowServices.h"
 #include "mainwindow/gui/WindowCatalog.h"
 #include "periphery/PeripheryCore.h"
@@ -397,7 +397,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     services_.closingWait();
     windowRegistry().hideLoaded(allSecondaryWindows());
     event->accept();
-    QCoreApplication::exit(0);
+    services_.endProgram();
 }
 
 void MainWindow::changeEvent(QEvent* event) {

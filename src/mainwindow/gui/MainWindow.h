@@ -3,6 +3,7 @@
 // frames, the menu bar and the window's life from load to close. It renders
 // the core's display model and the diagram model and turns clicks into the
 // operations of the core, the level model and the mode entries.
+#include "captions/gui/DiagramControls.h"
 #include "core/DisplayModel.h"
 #include "core/RunController.h"
 #include "mainwindow/DiagramParts.h"
@@ -31,7 +32,7 @@ class MainWindowServices;
 class WindowRegistry;
 class WorkFileUi;
 
-class MainWindow : public QMainWindow {
+class MainWindow : public QMainWindow, public DiagramControls {
     Q_OBJECT
 public:
     // Runs the load sequence; the caller shows the window afterwards.
@@ -66,14 +67,15 @@ public:
     void clickOpen();
 
     // Controls and state, for tests and neighbours.
-    QWidget* control(const QString& name) const;
+    QWidget* control(const QString& name) const override;
     QAction* action(const QString& name) const;
     const DiagramModel& diagram() const { return diagram_; }
     const SimulationLevels& levels() const { return levels_; }
     RunController& runController() { return *run_; }
 
     // Brings what is shown up to the display model and the diagram model.
-    void render();
+    void render() override;
+    QWidget& controlsOwner() override { return *this; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -5,6 +5,7 @@
 #include "core/gui/AboutBox.h"
 #include "core/gui/HelpWindow.h"
 #include "core/gui/WindowHelpers.h"
+#include "windowparts/MessageBoxes.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -29,20 +30,15 @@ QString fromUtf8(std::string_view text) {
 class QtMainWindowServices final : public MainWindowServices {
 public:
     void showInformation(std::string_view title, std::string_view text) override {
-        QMessageBox box(QMessageBox::Information, fromUtf8(title), fromUtf8(text), QMessageBox::Ok,
-                        QApplication::activeWindow());
-        box.setTextFormat(Qt::PlainText);  // texts such as "<>" are never markup
-        box.exec();
+        showMessageBox(QApplication::activeWindow(), QMessageBox::Information, fromUtf8(title), fromUtf8(text));
     }
     char decimalSeparator() const override {
         const QString s = QLocale().decimalPoint();
         return s.isEmpty() ? '.' : s.at(0).toLatin1();
     }
     bool askYesNo(std::string_view title, std::string_view text) override {
-        QMessageBox box(QMessageBox::Question, fromUtf8(title), fromUtf8(text), QMessageBox::Yes | QMessageBox::No,
-                        QApplication::activeWindow());
-        box.setTextFormat(Qt::PlainText);
-        return box.exec() == QMessageBox::Yes;
+        return showMessageBox(QApplication::activeWindow(), QMessageBox::Question, fromUtf8(title), fromUtf8(text),
+                              {QMessageBox::Yes | QMessageBox::No}) == QMessageBox::Yes;
     }
     void showHelp(std::string_view topic) override { ShowHelpTopic(topic); }
     void closeAllHelp() override { CloseAllHelpWindows(); }
@@ -71,6 +67,7 @@ public:
         return dialog.selectedFiles().first().toStdString();
     }
     void closingWait() override { QThread::sleep(1); }
+    void endProgram() override { QCoreApplication::exit(0); }
 };
 
 }  // namespace

@@ -26,6 +26,8 @@ public:
     virtual std::string chooseWorkToOpen(QWidget* owner, std::string_view title) = 0;
     // The one-second wait before the program ends.
     virtual void closingWait() = 0;
+    // Ends the program's event loop once the main window has closed.
+    virtual void endProgram() = 0;
 };
 
 // The services of the running program (message boxes, help windows, QSettings).

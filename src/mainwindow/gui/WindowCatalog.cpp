@@ -1,8 +1,8 @@
 #include "mainwindow/gui/WindowCatalog.h"
 
 #include "captions/gui/PerformanceIndexForm.h"
+#include "numbersystem/gui/NumberSystemDialog.h"
 #include "periphery/gui/IoDeviceEditorWindow.h"
-#include "rameditor/gui/NumberSystemDialog.h"
 #include "rameditor/gui/RamEditorWindows.h"
 #include "romeditor/gui/RomWindows.h"
 #include "windowparts/WindowRegistry.h"

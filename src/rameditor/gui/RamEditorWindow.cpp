@@ -11,10 +11,12 @@
 #include "windowparts/HexByteBox.h"
 #include "windowparts/LineListView.h"
 #include "windowparts/MachineText.h"
+#include "windowparts/MessageBoxes.h"
 #include "workfiles/WorkFileUi.h"
 #include "workfiles/gui/QtWorkFileUi.h"
 
 #include <QApplication>
+#include <QScopedValueRollback>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
@@ -232,8 +234,10 @@ void RamEditorWindow::connectControls() {
     for (HexByteBox* box : bytes_) {
         connect(box, &HexByteBox::focused, this, [this](int i) { model_.byteBoxFocused(i); });
         connect(box, &HexByteBox::keyReleased, this, &RamEditorWindow::byteBoxKeyReleased);
-        connect(box, &HexByteBox::focusLost, this, [this](int i) {
+        connect(box, &HexByteBox::focusLost, this, [this](int i, Qt::FocusReason reason) {
             HexByteBox* b = bytes_[static_cast<std::size_t>(i)];
+            const QScopedValueRollback hold(tableHoldsItsPlace_,
+                                            reason == Qt::MouseFocusReason && QApplication::focusWidget() == table_);
             model_.setByteBoxText(i, b->text().toStdString());
             model_.validateByteBox(i);
         });
@@ -291,12 +295,8 @@ void RamEditorWindow::paintEvent(QPaintEvent* event) {
 }
 
 void RamEditorWindow::explain(const QString& control) {
-    if (const auto text = ramEditorExplanation(control.toStdString(), machine().Sprache)) {
-        QMessageBox box(QMessageBox::Information, QString::fromUtf8(text->title), QString::fromUtf8(text->text),
-                        QMessageBox::Ok, this);
-        box.setTextFormat(Qt::PlainText);
-        box.exec();
-    }
+    if (const auto text = ramEditorExplanation(control.toStdString(), machine().Sprache))
+        showMessageBox(this, QMessageBox::Information, *text);
 }
 
 void RamEditorWindow::save() {
@@ -370,7 +370,7 @@ void RamEditorWindow::rowChanged(int row) {
 }
 
 void RamEditorWindow::rowSelected(int row) {
-    whenShown([this, row] { table_->selectLine(row); });
+    whenShown([this, row] { table_->selectLine(row, !tableHoldsItsPlace_); });
 }
 
 void RamEditorWindow::linesRebuilt() {
@@ -396,11 +396,8 @@ void RamEditorWindow::boxesChanged() {
 void RamEditorWindow::staleChanged(bool stale) { disassembleButton_->setEnabled(stale); }
 
 bool RamEditorWindow::ask(const MessageText& question) {
-    QMessageBox box(QMessageBox::Question, QString::fromUtf8(question.title), QString::fromUtf8(question.text),
-                    QMessageBox::Yes | QMessageBox::No, this);
-    box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
+    return showMessageBox(this, QMessageBox::Question, question, {QMessageBox::Yes | QMessageBox::No, QMessageBox::No}) ==
+           QMessageBox::Yes;
 }
 
 bool RamEditorWindow::confirmMove(int sourceAddress, int targetAddress) {
@@ -420,15 +417,6 @@ bool RamEditorWindow::confirmReset() {
     return question && ask(*question);
 }
 
-bool RamEditorWindow::retryAfterFailure(const std::string& reason) {
-    const MessageText warning = saveAccessWarning();
-    QString text = QString::fromUtf8(warning.text);
-    if (!reason.empty()) text += QStringLiteral("\n\n") + QString::fromUtf8(reason);
-    QMessageBox box(QMessageBox::Warning, QString::fromUtf8(warning.title), text, QMessageBox::Retry | QMessageBox::Cancel,
-                    this);
-    box.setTextFormat(Qt::PlainText);  // the reason names the file
-    box.setDefaultButton(QMessageBox::Retry);
-    return box.exec() == QMessageBox::Retry;
-}
+bool RamEditorWindow::retryAfterFailure(const std::string& reason) { return askRetryAfterSaveFailure(this, reason); }
 
 }  // namespace tw

@@ -2,9 +2,9 @@
 // The RAM editor window: a thin view over RamEditorModel. While it is hidden
 // the model alone follows the run; showing the window brings the lists, the
 // selections and the boxes up to date in one go.
+#include "core/MessageText.h"
 #include "rameditor/RamEditorModel.h"
 #include "rameditor/RamSave.h"
-#include "romeditor/RomEditorTexts.h"
 
 #include <QDialog>
 
@@ -79,6 +79,9 @@ private:
     RamEditorModel model_;
     bool viewsStale_ = false;
     bool building_ = true;
+    // While a press on the table takes the focus from a byte box: the box's
+    // check leaves the table where it is, so the press selects its own row.
+    bool tableHoldsItsPlace_ = false;
     QRect separator_;
 
     ModelLines* rowLines_ = nullptr;

@@ -3,6 +3,7 @@
 #include "rameditor/RamEditorTexts.h"
 #include "rameditor/gui/RamEditorWindow.h"
 #include "windowparts/WindowRegistry.h"
+#include "workfiles/gui/PrintListingDialog.h"
 
 namespace tw {
 
@@ -22,6 +23,10 @@ void registerRamEditorWindow(WindowRegistry& registry) {
     registry.add(QString::fromLatin1(kRamEditorName), [] { return new RamEditorWindow; },
                  WindowRegistry::CloseAction::Unload);
     addObserver(&ramTracking());
+    // Reading the list loads the editor hidden, which builds it.
+    setProgramDisassemblySource([](int address) -> std::string_view {
+        return ramEditorWindow(true)->model().lineText(address);
+    });
 }
 
 RamEditorWindow* ramEditorWindow(bool loadHidden) {
@@ -31,14 +36,6 @@ RamEditorWindow* ramEditorWindow(bool loadHidden) {
 }
 
 void openRamEditor() { registryWithRamEditor().open(QString::fromLatin1(kRamEditorName)); }
-
-void refreshRamEditor() {
-    if (RamEditorWindow* editor = ramEditorWindow(false)) editor->RAMEditorRefresh();
-}
-
-void markRamDisassemblyStale() {
-    if (RamEditorWindow* editor = ramEditorWindow(false)) editor->markDisassemblyStale();
-}
 
 void RamTracking::ramCellRead(int address) {
     if (RamEditorWindow* editor = ramEditorWindow(true)) editor->followRead(address);
@@ -51,6 +48,10 @@ void RamTracking::ramCellWritten(int address) {
 // A window that is not loaded builds its list afresh when it loads.
 void RamTracking::disassemblyStale() {
     if (RamEditorWindow* editor = ramEditorWindow(false)) editor->markDisassemblyStale();
+}
+
+void RamTracking::ramCellsReplaced() {
+    if (RamEditorWindow* editor = ramEditorWindow(false)) editor->RAMEditorRefresh();
 }
 
 RamTracking& ramTracking() {

@@ -8,8 +8,8 @@ namespace tw {
 class RamEditorWindow;
 class WindowRegistry;
 
-// Registers the window (its close box unloads it) and subscribes the tracking
-// observer. Called once at start-up.
+// Registers the window (its close box unloads it), subscribes the tracking
+// observer and gives the listing windows its disassembly. Called once at start-up.
 void registerRamEditorWindow(WindowRegistry& registry);
 
 // The window, or nullptr when it is not loaded and `loadHidden` is false.
@@ -18,19 +18,15 @@ RamEditorWindow* ramEditorWindow(bool loadHidden);
 // Load if needed, show, raise.
 void openRamEditor();
 
-// After RAM cells were written from outside the editor (an import): the
-// editor's rows and disassembly anew (a later load reads the RAM anyway).
-void refreshRamEditor();
-// After ROM words were written from outside (an import): the disassembly's
-// mnemonics may be out of date.
-void markRamDisassemblyStale();
-
 // Follows tracked RAM accesses and marks the disassembly stale on any write.
+// After RAM cells were written from outside (an import) a loaded editor shows
+// its rows and disassembly anew (a later load reads the RAM anyway).
 class RamTracking : public MachineObserver {
 public:
     void ramCellRead(int address) override;
     void ramCellWritten(int address) override;
     void disassemblyStale() override;
+    void ramCellsReplaced() override;
 };
 RamTracking& ramTracking();
 

@@ -1,6 +1,8 @@
 #include "core/NumberText.h"
 #include "core/gui/WindowHelpers.h"
 #include "romeditor/gui/RomEditorWindow.h"
+#include "windowparts/MessageBoxes.h"
+#include "workfiles/gui/QtWorkFileUi.h"
 
 #include "core/MachineState.h"
 #include "romeditor/InstructionOverviewModel.h"
@@ -247,6 +249,7 @@ void RomEditorWindow::buildControls() {
     mnemonic_ = new QLineEdit(this);
     mnemonic_->setObjectName(QStringLiteral("Mnemonic"));
     mnemonic_->setFont(mono);
+    mnemonic_->setMaxLength(static_cast<int>(decltype(MikroCodeWort::Mnemonik)::size()));  // what a word stores
     mnemonic_->setGeometry(L.rect(7080, 3750, 1515, 330));
 
     docButton_ = namedButton("DocuButton", L.rect(1470, 4260, 645, 285), this);
@@ -372,12 +375,8 @@ void RomEditorWindow::refreshFromButton() {
 }
 
 void RomEditorWindow::explain(const QString& control) {
-    for (const MessageText& text : fieldExplanations(control.toStdString(), machine().Sprache)) {
-        QMessageBox box(QMessageBox::Information, QString::fromUtf8(text.title), QString::fromUtf8(text.text),
-                        QMessageBox::Ok, this);
-        box.setTextFormat(Qt::PlainText);
-        box.exec();
-    }
+    for (const MessageText& text : fieldExplanations(control.toStdString(), machine().Sprache))
+        showMessageBox(this, QMessageBox::Information, text);
 }
 
 void RomEditorWindow::save() {
@@ -459,13 +458,8 @@ void RomEditorWindow::mapChanged() { map_->update(); }
 
 namespace {
 bool askYesNo(QWidget* parent, const MessageText& message) {
-    QMessageBox box(QMessageBox::Question, QString::fromUtf8(message.title), QString::fromUtf8(message.text),
-                    QMessageBox::Yes | QMessageBox::No, parent);
-    box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(QMessageBox::No);
-    box.raise();
-    box.activateWindow();
-    return box.exec() == QMessageBox::Yes;
+    return showMessageBox(parent, QMessageBox::Question, message, {QMessageBox::Yes | QMessageBox::No, QMessageBox::No}) ==
+           QMessageBox::Yes;
 }
 }  // namespace
 
@@ -477,14 +471,6 @@ bool RomEditorWindow::confirmCopy(int source, int target) {
     return askYesNo(this, copyQuestion(source, target, machine().Sprache));
 }
 
-bool RomEditorWindow::retryAfterFailure(const std::string& reason) {
-    const MessageText warning = saveAccessWarning();
-    QString text = QString::fromUtf8(warning.text);
-    if (!reason.empty()) text += QStringLiteral("\n\n") + QString::fromUtf8(reason);
-    QMessageBox box(QMessageBox::Warning, QString::fromUtf8(warning.title), text, QMessageBox::Retry | QMessageBox::Cancel, this);
-    box.setTextFormat(Qt::PlainText);  // the reason names the file
-    box.setDefaultButton(QMessageBox::Retry);
-    return box.exec() == QMessageBox::Retry;
-}
+bool RomEditorWindow::retryAfterFailure(const std::string& reason) { return askRetryAfterSaveFailure(this, reason); }
 
 }  // namespace tw

@@ -60,6 +60,8 @@ void RomTracking::microcodeFetched(int address) {
     if (RomEditorWindow* editor = romEditorWindow(true)) editor->followFetch(address);
 }
 
+void RomTracking::romWordsReplaced() { refreshRomWindows(); }
+
 RomTracking& romTracking() {
     static RomTracking tracking;
     return tracking;

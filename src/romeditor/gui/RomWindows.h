@@ -34,11 +34,13 @@ void openInstructionOverview();
 void refreshRomWindows();
 
 // Follows tracked word fetches: the overview selects the segment's line, the ROM
-// editor selects the word, marks its segment and shows its fields.
+// editor selects the word, marks its segment and shows its fields. Words
+// written from outside (an import) are shown anew (refreshRomWindows).
 class RomTracking : public MachineObserver {
 public:
     void segmentFetched(int segment) override;
     void microcodeFetched(int address) override;
+    void romWordsReplaced() override;
 };
 RomTracking& romTracking();
 

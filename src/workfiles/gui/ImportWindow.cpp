@@ -1,11 +1,10 @@
 #include "workfiles/gui/ImportWindow.h"
 
+#include "core/ChipDialogUpdates.h"
+#include "core/MachineObserver.h"
 #include "core/MachineState.h"
 #include "core/gui/HelpWindow.h"
 #include "core/gui/WindowHelpers.h"
-#include "rameditor/ChipDialogUpdates.h"
-#include "rameditor/gui/RamEditorWindows.h"
-#include "romeditor/gui/RomWindows.h"
 #include "windowparts/CaptionAppliers.h"
 #include "windowparts/HelpKey.h"
 #include "windowparts/LineListView.h"
@@ -283,11 +282,11 @@ void ImportWindow::importRange() {
 // The other windows show the changed memory.
 void ImportWindow::followImport() {
     if (kind_ == ImportKind::Rom) {
-        refreshRomWindows();
-        markRamDisassemblyStale();
+        notifyRomWordsReplaced();
+        notifyDisassemblyStale();
         return;
     }
-    refreshRamEditor();
+    notifyRamCellsReplaced();
     for (ChipDialog dialog : kDialogsClosedByRamImport) windowRegistry().unload(QString::fromLatin1(chipDialogName(dialog)));
 }
 

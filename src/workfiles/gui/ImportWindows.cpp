@@ -1,7 +1,8 @@
 #include "workfiles/gui/ImportWindows.h"
 
 #include "core/MachineState.h"
-#include "rameditor/NumberEntry.h"
+#include "numbersystem/NumberEntry.h"
+#include "windowparts/MessageBoxes.h"
 #include "windowparts/WindowRegistry.h"
 #include "workfiles/gui/ImportWindow.h"
 #include "workfiles/gui/QtWorkFileUi.h"
@@ -25,9 +26,7 @@ std::string chooseSourceFile(QWidget* parent, const FileDialogRequest& request) 
 }
 
 void showImportMessage(QWidget* parent, const std::string& title, const std::string& text) {
-    QMessageBox box(QMessageBox::Warning, toDisplayText(title), toDisplayText(text), QMessageBox::Ok, parent);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    showMessageBox(parent, QMessageBox::Warning, toDisplayText(title), toDisplayText(text));
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include "core/MachineState.h"
 #include "core/NumberText.h"
 #include "core/gui/QtText.h"
-#include "rameditor/NumberEntry.h"
+#include "numbersystem/NumberEntry.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

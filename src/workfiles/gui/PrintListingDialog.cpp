@@ -4,8 +4,6 @@
 #include "core/gui/HelpWindow.h"
 #include "core/gui/QtText.h"
 #include "core/gui/WindowHelpers.h"
-#include "rameditor/gui/RamEditorWindow.h"
-#include "rameditor/gui/RamEditorWindows.h"
 #include "windowparts/HelpKey.h"
 #include "workfiles/ListingDialogTexts.h"
 #include "workfiles/ListingTexts.h"
@@ -21,11 +19,18 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace tw {
 
 namespace {
 
 const PrintListingServices* g_services = nullptr;
+
+DisassemblyLineSource& programDisassembly() {
+    static DisassemblyLineSource source;
+    return source;
+}
 
 QString name(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
 
@@ -69,6 +74,8 @@ void setCaption(QWidget* window, std::string_view control, std::string_view text
 
 void setPrintListingServices(const PrintListingServices* services) { g_services = services; }
 
+void setProgramDisassemblySource(DisassemblyLineSource source) { programDisassembly() = std::move(source); }
+
 PrintListingDialog::PrintListingDialog(ListingMemory memory, QWidget* parent)
     : QDialog(parent), memory_(memory), range_{0, lastAddress(memory)} {
     setObjectName(name(listingWindowName(memory)));
@@ -85,12 +92,7 @@ PrintListingDialog::PrintListingDialog(ListingMemory memory, QWidget* parent)
         services_.printer = ownPrinter_.get();
     }
     if (!services_.enterAddress) services_.enterAddress = enterListingAddress;
-    if (!services_.disassembly) {
-        // Reading the list loads the RAM editor hidden, which builds it.
-        services_.disassembly = [](int address) -> std::string_view {
-            return ramEditorWindow(true)->model().lineText(address);
-        };
-    }
+    if (!services_.disassembly) services_.disassembly = programDisassembly();
 
     build();
     applyTexts();

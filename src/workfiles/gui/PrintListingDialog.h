@@ -29,6 +29,10 @@ struct PrintListingServices {
 // program's own); nullptr restores the program's own for all.
 void setPrintListingServices(const PrintListingServices* services);
 
+// The program's own disassembly lines; the RAM editor installs its list when it
+// registers. Without one the listing's disassembly lines stay empty.
+void setProgramDisassemblySource(DisassemblyLineSource source);
+
 class PrintListingDialog : public QDialog {
     Q_OBJECT
 public:

@@ -1,8 +1,9 @@
+#include "windowparts/MessageBoxes.h"
+#include "workfiles/EditorSave.h"
 #include "workfiles/gui/QtWorkFileUi.h"
 
 #include <QApplication>
 #include <QFileDialog>
-#include <QMessageBox>
 
 namespace tw {
 
@@ -16,13 +17,9 @@ QtWorkFileUi::QtWorkFileUi(QWidget* parent, std::function<void()> onNameChanged)
     : parent_(parent), onNameChanged_(std::move(onNameChanged)) {}
 
 PromptAnswer QtWorkFileUi::askYesNoCancel(const std::string& title, const std::string& text) {
-    QMessageBox box(QMessageBox::Question, toDisplayText(title), toDisplayText(text),
-                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent_);
-    box.setTextFormat(Qt::PlainText);  // a file name is never markup
-    box.setEscapeButton(QMessageBox::Cancel);  // Escape and the close button answer Cancel
-    // Above the always-on-top chip dialogs.
-    box.setWindowFlags(box.windowFlags() | Qt::WindowStaysOnTopHint);
-    switch (box.exec()) {
+    // Escape and the close button answer Cancel.
+    switch (showMessageBox(parent_, QMessageBox::Question, toDisplayText(title), toDisplayText(text),
+                           {QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::NoButton, QMessageBox::Cancel})) {
         case QMessageBox::Yes:
             return PromptAnswer::Yes;
         case QMessageBox::No:
@@ -33,13 +30,8 @@ PromptAnswer QtWorkFileUi::askYesNoCancel(const std::string& title, const std::s
 }
 
 bool QtWorkFileUi::askYesNo(const std::string& title, const std::string& text) {
-    QMessageBox box(QMessageBox::Question, toDisplayText(title), toDisplayText(text), QMessageBox::Yes | QMessageBox::No,
-                    parent_);
-    box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(QMessageBox::No);
-    box.setEscapeButton(QMessageBox::No);
-    box.setWindowFlags(box.windowFlags() | Qt::WindowStaysOnTopHint);
-    return box.exec() == QMessageBox::Yes;
+    return showMessageBox(parent_, QMessageBox::Question, toDisplayText(title), toDisplayText(text),
+                          {QMessageBox::Yes | QMessageBox::No, QMessageBox::No, QMessageBox::No}) == QMessageBox::Yes;
 }
 
 std::string QtWorkFileUi::chooseFileToSave(const FileDialogRequest& request) {
@@ -57,10 +49,15 @@ std::string QtWorkFileUi::chooseFileToSave(const FileDialogRequest& request) {
 }
 
 void QtWorkFileUi::showWarning(const std::string& title, const std::string& text) {
-    QMessageBox box(QMessageBox::Warning, toDisplayText(title), toDisplayText(text), QMessageBox::Ok, parent_);
-    box.setTextFormat(Qt::PlainText);
-    box.setWindowFlags(box.windowFlags() | Qt::WindowStaysOnTopHint);
-    box.exec();
+    showMessageBox(parent_, QMessageBox::Warning, toDisplayText(title), toDisplayText(text));
+}
+
+bool askRetryAfterSaveFailure(QWidget* parent, const std::string& reason) {
+    const MessageText warning = saveAccessWarning();
+    QString text = QString::fromStdString(warning.text);
+    if (!reason.empty()) text += QStringLiteral("\n\n") + QString::fromStdString(reason);
+    return showMessageBox(parent, QMessageBox::Warning, QString::fromStdString(warning.title), text,
+                          {QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Retry}) == QMessageBox::Retry;
 }
 
 void QtWorkFileUi::setBusy(bool busy) {

@@ -30,4 +30,8 @@ private:
 // CR LF line breaks of the texts as Qt shows them.
 QString toDisplayText(const std::string& utf8);
 
+// The editors' save warning with Retry (the default) and Cancel, the reason
+// below it; true for Retry.
+bool askRetryAfterSaveFailure(QWidget* parent, const std::string& reason);
+
 }  // namespace tw

@@ -1,4 +1,4 @@
-#include "rameditor/ChipDialogUpdates.h"
+#include "core/ChipDialogUpdates.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "rameditor/gui/NumberSystemBoxEdit.h"
+#include "numbersystem/gui/NumberSystemBoxEdit.h"
 
 #include <QFocusEvent>
 #include <QInputMethodEvent>

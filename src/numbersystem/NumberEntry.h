@@ -8,7 +8,7 @@
 //
 // The editor is shown by the installed presenter (the number-system dialog in the
 // program, a script in tests); with none installed, nothing is entered.
-#include "rameditor/NumberSystemEditor.h"
+#include "numbersystem/NumberSystemEditor.h"
 
 #include <functional>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "rameditor/NumberEntry.h"
+#include "numbersystem/NumberEntry.h"
 
 #include "core/MachineState.h"
 

@@ -1,4 +1,4 @@
-#include "rameditor/NumberSystemFormats.h"
+#include "numbersystem/NumberSystemFormats.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,8 @@
-#include "rameditor/NumberSystemTexts.h"
+#include "numbersystem/NumberSystemTexts.h"
 
 #include "core/CaptionTable.h"
-#include "rameditor/NumberSystemFormats.h"
+#include "core/JoinedText.h"
+#include "numbersystem/NumberSystemFormats.h"
 
 #include <array>
 
@@ -60,7 +61,7 @@ constexpr std::array kToolTips = {
     CaptionPair{"Hilfe", "Hilfe zum Systemzahl-Editor", "Help Topics for System Number Editor"},
 };
 
-std::string limit(std::int64_t value) { return (value > 0 ? "+" : "") + std::to_string(value); }
+std::string limit(std::int64_t value) { return joinedText(value > 0 ? "+" : "", std::to_string(value)); }
 
 }  // namespace
 

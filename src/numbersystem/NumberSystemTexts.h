@@ -1,6 +1,6 @@
 #pragma once
 // The number-system editor's captions, tool tips and notices in German and English.
-#include "rameditor/NumberSystemEditor.h"
+#include "numbersystem/NumberSystemEditor.h"
 
 #include <optional>
 #include <string>

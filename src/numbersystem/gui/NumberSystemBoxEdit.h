@@ -3,7 +3,7 @@
 // click and focus change goes to the editor model, and the dialog then shows the model's
 // texts and selections. Paste, drops and the context menu are off, so nothing passes
 // around the model's key filters.
-#include "rameditor/NumberSystemEditor.h"
+#include "numbersystem/NumberSystemEditor.h"
 
 #include <QLineEdit>
 

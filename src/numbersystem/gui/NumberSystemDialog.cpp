@@ -1,12 +1,12 @@
-#include "rameditor/gui/NumberSystemDialog.h"
+#include "numbersystem/gui/NumberSystemDialog.h"
 
 #include "core/MachineState.h"
 #include "core/gui/HelpWindow.h"
 #include "core/gui/QtText.h"
 #include "core/gui/WindowHelpers.h"
-#include "rameditor/NumberEntry.h"
-#include "rameditor/NumberSystemTexts.h"
-#include "rameditor/gui/NumberSystemBoxEdit.h"
+#include "numbersystem/NumberEntry.h"
+#include "numbersystem/NumberSystemTexts.h"
+#include "numbersystem/gui/NumberSystemBoxEdit.h"
 #include "windowparts/CaptionAppliers.h"
 #include "windowparts/HelpKey.h"
 

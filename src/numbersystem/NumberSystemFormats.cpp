@@ -1,5 +1,6 @@
-#include "rameditor/NumberSystemFormats.h"
+#include "numbersystem/NumberSystemFormats.h"
 
+#include "core/JoinedText.h"
 #include "core/NumberText.h"
 #include "core/SingleFloat.h"
 
@@ -61,7 +62,7 @@ std::string unsignedText(std::uint32_t pattern, int bits) {
 std::string signedText(std::uint32_t pattern, int bits) {
     const std::int64_t value = signedValueOfPattern(pattern, bits);
     const auto magnitude = static_cast<std::uint64_t>(value < 0 ? -value : value);
-    return (value < 0 ? "-" : "+") + zeroPadded(magnitude, decimalDigits(bits));
+    return joinedText(value < 0 ? "-" : "+", zeroPadded(magnitude, decimalDigits(bits)));
 }
 
 std::string hexadecimalText(std::uint32_t pattern, int bits) {

@@ -1,6 +1,6 @@
 #include "core/MachineState.h"
-#include "rameditor/NumberEntry.h"
-#include "rameditor/NumberSystemTexts.h"
+#include "numbersystem/NumberEntry.h"
+#include "numbersystem/NumberSystemTexts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "mainwindow/LineSimulation.h"
+#include "core/LineSimulation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "rameditor/NumberSystemEditor.h"
+#include "numbersystem/NumberSystemEditor.h"
 
 #include <gtest/gtest.h>
 
@@ -124,6 +124,53 @@ TEST(NumberSystemEditor, TypedDigitsOverwriteTheSelectedOneAndStaySelected) {
     expectViews(e, {"11111111", "255", "-001", "FF"});
     EXPECT_EQ(e.notice(), EntryNotice::UnsignedTooLarge);
     EXPECT_EQ(e.selection(B::Unsigned), (BoxSelection{0, 1}));
+}
+
+// Whole keystroke sequences as a user types them: '<' and '>' are the arrow keys.
+// A selection of length 0 means the box was entered by the focus rule.
+TEST(NumberSystemEditor, KeySequencesFollowTheKeyRulesAndNoticeOnlyRealOverflows) {
+    struct Row {
+        int bits;
+        double start;
+        B box;
+        BoxSelection selected;
+        const char* keys;
+        Views views;
+        BoxSelection after;
+        EntryNotice notice;
+    };
+    const Row rows[] = {
+        {8, 0, B::Unsigned, {}, "2>5>5", {"11111111", "255", "-001", "FF"}, {2, 1}, EntryNotice::None},
+        {8, 255, B::Unsigned, {2, 1}, "6", {"11111111", "255", "-001", "FF"}, {2, 1}, EntryNotice::UnsignedTooLarge},
+        // A key over the whole text enters one digit, which stays selected: 6, then 4 over it.
+        {8, 0, B::Unsigned, {0, 3}, "6", {"00000110", "006", "+006", "06"}, {2, 1}, EntryNotice::None},
+        {8, 0, B::Unsigned, {0, 3}, "64", {"00000100", "004", "+004", "04"}, {2, 1}, EntryNotice::None},
+        {8, 200, B::Unsigned, {0, 3}, "9", {"00001001", "009", "+009", "09"}, {2, 1}, EntryNotice::None},
+        {8, 0, B::Unsigned, {}, "a", {"00000000", "000", "+000", "00"}, {0, 1}, EntryNotice::DecimalDigitsOnly},
+        {8, -1, B::Signed, {1, 1}, "1>2>8", {"10000000", "128", "-128", "80"}, {3, 1}, EntryNotice::None},
+        {8, 0, B::Signed, {}, ">1>2>8", {"01111000", "120", "+120", "78"}, {3, 1}, EntryNotice::SignedOutOfRange},
+        {8, 0, B::Signed, {0, 4}, "5", {"00000101", "005", "+005", "05"}, {3, 1}, EntryNotice::None},
+        {8, 5, B::Signed, {}, "-", {"11111011", "251", "-005", "FB"}, {0, 1}, EntryNotice::None},
+        {8, 5, B::Signed, {2, 1}, "-", {"00000101", "005", "+005", "05"}, {2, 1}, EntryNotice::SignOnlyFirst},
+        {14, 0, B::Hex, {}, "F", {"11000000000000", "12288", "-04096", "3000"}, {0, 1}, EntryNotice::HexCutToWidth},
+        {14, 0, B::Hex, {}, "F>F>F>F", {"11111111111111", "16383", "-00001", "3FFF"}, {3, 1}, EntryNotice::None},
+        {10, 0x3FF, B::Hex, {0, 1}, "F", {"1111111111", "1023", "-0001", "3FF"}, {0, 1}, EntryNotice::HexCutToWidth},
+        {4, 0, B::Binary, {}, "1>x", {"1000", "08", "-08", "8"}, {1, 1}, EntryNotice::BinaryDigitsOnly},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.keys);
+        NumberSystemEditor e = opened(r.start, r.bits);
+        if (r.selected.length == 0) e.focus(r.box);
+        else e.place(r.box, r.selected);
+        for (const char c : std::string_view(r.keys)) {
+            if (c == '<') e.key(r.box, pressed(EditKey::Left));
+            else if (c == '>') e.key(r.box, pressed(EditKey::Right));
+            else e.key(r.box, typed(c));
+        }
+        expectViews(e, r.views);
+        EXPECT_EQ(e.selection(r.box), r.after);
+        EXPECT_EQ(e.notice(), r.notice);
+    }
 }
 
 TEST(NumberSystemEditor, FocusSelectsTheCharacterBeforeTheCaret) {

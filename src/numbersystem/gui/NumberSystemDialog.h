@@ -1,7 +1,7 @@
 #pragma once
 // The number-system editor window: a thin modal view over NumberSystemEditor. One window
 // serves one entry; the number entry creates it, runs it and destroys it.
-#include "rameditor/NumberSystemEditor.h"
+#include "numbersystem/NumberSystemEditor.h"
 
 #include <QDialog>
 

@@ -1,8 +1,8 @@
-#include "rameditor/NumberSystemEditor.h"
+#include "numbersystem/NumberSystemEditor.h"
 
 #include "core/NumberText.h"
 #include "core/SingleFloat.h"
-#include "rameditor/NumberSystemFormats.h"
+#include "numbersystem/NumberSystemFormats.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -269,6 +269,11 @@ void NumberSystemEditor::releaseStep(NumberBox box, const KeyStroke& stroke) {
 // The box's rule for its edited text; `edited` is what the text box holds after the key.
 void NumberSystemEditor::changeRule(NumberBox box, const std::string& edited) {
     const int p = selection(box).start;
+    // The decimal formats put zeros in front of a shortened text (a typed key that
+    // replaced several selected characters); counted from the end, p stays on the
+    // typed digit, which then stays selected as with one selected character.
+    const int fromEnd = static_cast<int>(edited.size()) - p;
+    const auto selectTypedPlace = [&] { select(box, static_cast<int>(text(box).size()) - fromEnd); };
     const std::uint32_t mask = patternMask(bits_);
     switch (box) {
         case NumberBox::Binary:
@@ -288,7 +293,7 @@ void NumberSystemEditor::changeRule(NumberBox box, const std::string& edited) {
             } else {
                 setPattern(static_cast<std::uint32_t>(v));
             }
-            select(box, p);
+            selectTypedPlace();
             break;
         }
         case NumberBox::Signed: {
@@ -300,7 +305,7 @@ void NumberSystemEditor::changeRule(NumberBox box, const std::string& edited) {
             } else {
                 setPattern(static_cast<std::uint32_t>(static_cast<std::int64_t>(v)) & mask);
             }
-            select(box, p);
+            selectTypedPlace();
             break;
         }
         case NumberBox::Sign:

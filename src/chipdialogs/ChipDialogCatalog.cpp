@@ -1,0 +1,28 @@
+#include "chipdialogs/ChipDialogCatalog.h"
+
+#include "chipdialogs/ClockDialog.h"
+#include "chipdialogs/DisplayDialog.h"
+#include "chipdialogs/EventDialog.h"
+#include "chipdialogs/PortDialog.h"
+
+#include <array>
+
+namespace tw {
+
+std::span<const ChipDialogDescription* const> chipDialogDescriptions() {
+    static const std::array<const ChipDialogDescription*, 4> all = {
+        &portDialogDescription(),
+        &displayDialogDescription(),
+        &eventDialogDescription(),
+        &clockDialogDescription(),
+    };
+    return all;
+}
+
+const ChipDialogDescription* chipDialogDescription(std::string_view formName) {
+    for (const ChipDialogDescription* d : chipDialogDescriptions())
+        if (d->formName == formName) return d;
+    return nullptr;
+}
+
+}  // namespace tw
