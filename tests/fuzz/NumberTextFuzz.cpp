@@ -6,8 +6,8 @@
 // with their arguments; texts are length-prefixed.
 #include "FuzzWorks.h"
 #include "core/NumberText.h"
-#include "rameditor/NumberSystemEditor.h"
-#include "rameditor/NumberSystemFormats.h"
+#include "numbersystem/NumberSystemEditor.h"
+#include "numbersystem/NumberSystemFormats.h"
 #include "workfiles/ListingRange.h"
 
 #include <bit>

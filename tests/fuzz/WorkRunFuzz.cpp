@@ -1,12 +1,14 @@
 // A damaged but complete work put in place as Open puts it, then Reset and a
 // run of phases with line simulation, tracking and the periphery attached while
-// the editors follow it; afterwards every text the editors and the listings
-// make of the machine. Values from the file are reduced where they are used, so
-// none of this may index out of range or overflow.
+// the editors follow it; afterwards every text the editors, the listings and
+// the chip dialogs make of the machine. Values from the file are reduced where
+// they are used, so none of this may index out of range or overflow.
 //
 // Input: work and splices (FuzzWorks.h), then options, the number of phases,
 // the random seed, and the words and ranges whose texts are made.
 #include "FuzzWorks.h"
+#include "chipdialogs/ChipDialogCatalog.h"
+#include "chipdialogs/ChipDialogReadings.h"
 #include "core/AluTexts.h"
 #include "core/Clock.h"
 #include "core/DisplayModel.h"
@@ -185,6 +187,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             TW_CHECK(ioDeviceLine(device, line) == io.lineText(line));
         }
         io.selectLine(device * 5);
+    }
+
+    // What the chip dialogs read of the registers the run left.
+    const RegisterSnapshot registers = RegisterSnapshot::ofMachine(m);
+    for (const ChipDialogDescription* dialog : chipDialogDescriptions()) {
+        if (dialog->statusText != nullptr) (void)dialog->statusText(registers, m.Sprache);
+        for (const RegisterList& list : dialog->lists) {
+            const int entry = shownListEntry(list, registers[list.address]);
+            TW_CHECK(entry >= -1 && entry < static_cast<int>(list.entries.size()));
+        }
+        if (dialog->i2c.device != 0) (void)i2cRegisterLines(registers, dialog->i2c.device, dialog->i2c.registerCount);
     }
 
     // The listings over ranges the input picks.
