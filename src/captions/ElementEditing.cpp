@@ -237,7 +237,7 @@ void applyField(ElementButton button, const NumberEntryResult& r, MachineState& 
         case ElementButton::IOModus_Button: {
             const int n = byteCountOf(w);
             m.ByteAnzahlWert = n;
-            d.setText(Label::ByteAnzahl, byteCountText(n));
+            d.setText(Label::ByteAnzahl, byteCountText(n).view());
             // From the MDR's value, never from what its label shows.
             refitMdr(m, n);
             d.showValue(Label::MDR);

@@ -15,8 +15,8 @@ void PhaseEngine::Rechenphase() {
     MachineState& m = machine();
     const bool shown = m.InterneAktivitaeten == 1;
 
-    phaseHeading(((m.Phasenzaehler % 3) + 3) % 3 + 1, "Bringphase Phase &", "Put Phase &");
-    setLanguageText(*display_, Label::DMAStatusLabel0, m.Sprache, "DMA: Schreiben", "DMA: Write");
+    phaseHeading(((m.Phasenzaehler % 3) + 3) % 3 + 1, PhaseName::Put);
+    setLanguageText(*display_, kDmaWriting, m.Sprache);
     if (peripheryAttached_) {
         periphery_->IODMA_DMA_WriteRead();
         periphery_->IODMA_I2C_WriteData();
@@ -50,14 +50,14 @@ void PhaseEngine::Rechenphase() {
     }
     m.MCARCCReg = m.ALUCCReg;
     if (shown) {
-        display_->setText(Label::CC_Register_ALU, flagText(m.ALUCCReg));
-        display_->setText(Label::MCAR_CC_Register, flagText(m.MCARCCReg));
+        display_->setText(Label::CC_Register_ALU, flagText(m.ALUCCReg).view());
+        display_->setText(Label::MCAR_CC_Register, flagText(m.MCARCCReg).view());
     }
     if (aluLoadsCCReg(code)) display_->showValue(Label::CC_Register);
 
-    const NextAddressOutcome next = calculateNextAddress(m, shown);
+    const NextAddressOutcome next = calculateNextAddress(m, currentWord().next, shown);
     if (!next.factorCaption.empty()) display_->setText(Label::MCAR_Faktor, next.factorCaption);
-    if (next.nextMcarSet && shown) display_->setText(Label::NextMCAR_Adressrechner, hexText(m.NextMCAR, 3));
+    if (next.nextMcarSet && shown) display_->setText(Label::NextMCAR_Adressrechner, hexText(m.NextMCAR, 3).view());
 }
 
 }  // namespace tw

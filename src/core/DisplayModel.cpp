@@ -36,12 +36,22 @@ void DisplayModel::showValue(Label label) {
     revisions_[i] = ++generation_;
 }
 
+void DisplayModel::showRemarkOf(int romWord) {
+    const int i = index(Label::Beschreibung);
+    literal_[i] = nullptr;
+    pending_[i] = true;
+    remarkWord_ = romWord & (static_cast<int>(kRomWords) - 1);
+    revisions_[i] = ++generation_;
+}
+
 void DisplayModel::formatPending(int i) const {
     const MachineState& m = machine();
     const auto l = static_cast<Label>(i);
     std::string& t = texts_[i];
     if (literal_[i] != nullptr) {
         t = literal_[i];
+    } else if (l == Label::Beschreibung) {
+        t = m.MikroROM[static_cast<std::size_t>(remarkWord_)].Bemerkung.trimmedRight();
     } else if (l == Label::MDR) {
         t = m.MDRText;
     } else if (l == Label::MAR) {

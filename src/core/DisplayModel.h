@@ -135,11 +135,24 @@ public:
     // The same for a text with static storage (a literal): repeating the last
     // literal given costs one pointer comparison.
     void setLiteral(Label label, const char* text) {
-        if (literal_[index(label)] != text) changeLiteral(label, text);
+        const int i = index(label);
+        if (literal_[i] == text) return;
+        if (literal_[i] == nullptr) {
+            changeLiteral(label, text);  // the text was set otherwise: compare it once
+            return;
+        }
+        // Copied into the text when read.
+        literal_[i] = text;
+        pending_[i] = true;
+        revisions_[i] = ++generation_;
     }
     // Marks a value label as showing its state variable now (MDR, MAR, X, Y,
     // Z, R0 to R7, MCOP, CC_Register); formatted when read.
     void showValue(Label label);
+
+    // Marks the remark box as showing the remark of ROM word `romWord`, cut
+    // of its trailing blanks when read.
+    void showRemarkOf(int romWord);
 
     // The label's text (formats a pending value first).
     const std::string& text(Label label) const;
@@ -151,6 +164,15 @@ public:
     std::uint64_t linesRevision() const { return linesRevision_; }
 
     void setPeripheryBus(const PeripheryBusDisplay& bus);
+    // One entry of the bus display, e.g. setBusEntry(&PeripheryBusDisplay::IRQBus, 6, colour);
+    // the revision changes only when the entry does.
+    template <typename T, std::size_t N, typename V>
+    void setBusEntry(std::array<T, N> PeripheryBusDisplay::*line, int i, V value) {
+        T& entry = (bus_.*line)[static_cast<std::size_t>(i)];
+        if (entry == static_cast<T>(value)) return;
+        entry = static_cast<T>(value);
+        busRevision_ = ++generation_;
+    }
     const PeripheryBusDisplay& peripheryBus() const { return bus_; }
     std::uint64_t peripheryBusRevision() const { return busRevision_; }
 
@@ -174,6 +196,7 @@ private:
     mutable std::array<std::string, kLabelCount> texts_;
     mutable std::array<bool, kLabelCount> pending_{};
     std::array<const char*, kLabelCount> literal_{};  // the literal the text was last set from
+    int remarkWord_ = 0;  // the ROM word whose remark a pending Beschreibung shows
     std::array<std::uint64_t, kLabelCount> revisions_{};
     std::array<std::uint32_t, kMaxDiagramLines> lines_{};
     int lineCount_ = 0;

@@ -62,6 +62,17 @@ int observerCount() {
 
 bool hasObservers() { return table().used > 0; }
 
+namespace {
+bool running = false;
+}
+
+void setRunInProgress(bool on) { running = on; }
+bool runInProgress() { return running; }
+
+void notifyCatchUp(bool runEnded) {
+    raise([runEnded](MachineObserver& o) { o.catchUp(runEnded); });
+}
+
 void notifySegmentFetched(int segment) {
     raise([segment](MachineObserver& o) { o.segmentFetched(segment); });
 }

@@ -45,6 +45,11 @@ public:
     // dialog re-reads them (its Update). Raised last.
     virtual void portChipRegistersChanged() {}
 
+    // While a run loop runs (runInProgress()), a window that follows the
+    // events above may only note what they say, and brings itself up to date
+    // here: at each repaint of the run (runEnded false; a hidden window may
+    // go on only remembering) and once when the run has ended (runEnded true).
+    virtual void catchUp(bool /*runEnded*/) {}
     // ROM words or RAM cells were written from outside a run (an import): the
     // windows that show them read them anew. After ROM words the importer also
     // raises disassemblyStale (the mnemonics may have changed).
@@ -69,6 +74,10 @@ int observerCount();
 // True when any slot may hold an observer (the memory paths' cheap test).
 bool hasObservers();
 
+// True while a run loop of the run controller is on the call stack.
+void setRunInProgress(bool running);
+bool runInProgress();
+
 // Raising events (used by the core's memory paths).
 void notifySegmentFetched(int segment);
 void notifyMicrocodeFetched(int address);
@@ -76,6 +85,7 @@ void notifyRamCellRead(int address);
 void notifyRamCellWritten(int address);
 void notifyPortChipRegistersChanged();
 void notifyDisassemblyStale();
+void notifyCatchUp(bool runEnded);
 void notifyRomWordsReplaced();
 void notifyRamCellsReplaced();
 void notifyDisplayChanged();

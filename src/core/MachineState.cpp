@@ -2,12 +2,10 @@
 
 namespace tw {
 
-namespace {
+namespace detail {
 MachineState theMachine;
 }
 
-MachineState& machine() { return theMachine; }
-
-void resetMachineToProgramStart() { theMachine = MachineState{}; }
+void resetMachineToProgramStart() { detail::theMachine = MachineState{}; }
 
 }  // namespace tw

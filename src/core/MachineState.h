@@ -83,8 +83,12 @@ struct MachineState {
     std::array<std::array<std::int16_t, 256>, kIoDevices> IODevRAM{};
 };
 
-// The one machine of the process.
-MachineState& machine();
+namespace detail {
+extern MachineState theMachine;
+}
+
+// The one machine of the process (inline: the phases read it many times).
+inline MachineState& machine() { return detail::theMachine; }
 
 // Back to the state at program start (for tests and the start-up path).
 void resetMachineToProgramStart();

@@ -18,11 +18,6 @@ int hexDigit(char c) {
 }
 }  // namespace
 
-int mdrByteCount(const MachineState& m) {
-    const int n = m.ByteAnzahlWert;
-    return n < 1 ? 1 : (n > 4 ? 4 : n);
-}
-
 std::uint32_t mdrPattern(const MachineState& m) {
     return static_cast<std::uint32_t>(lowBitsOf(m.MDRWert, 32)) & byteMask(mdrByteCount(m));
 }
@@ -44,8 +39,7 @@ void setMdr(MachineState& m, std::uint32_t pattern, int n) {
 bool refitMdr(MachineState& m, int n) {
     if (n < 1) n = 1;
     if (n > 4) n = 4;
-    // Already n bytes: text and MDRWert stay (every writer sets both together).
-    if (m.MDRText.size() == static_cast<std::size_t>(2 * n + 1) && m.MDRText.back() == 'H') return false;
+    if (mdrFits(m, n)) return false;
     // Read the digits the text holds (a well-formed MDR text is all hex digits and "H");
     // a text with anything else falls back to MDRWert.
     const std::string& t = m.MDRText;

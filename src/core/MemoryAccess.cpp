@@ -3,8 +3,13 @@
 #include "core/MachineObserver.h"
 #include "core/MachineState.h"
 
+#include <cstring>
+#include <type_traits>
+
 namespace tw {
 namespace {
+
+static_assert(std::is_trivially_copyable_v<MikroCodeWort>);
 
 constexpr int kRomAddressMask = static_cast<int>(kRomWords) - 1;  // 3FFH
 constexpr int kRamAddressMask = static_cast<int>(kRamCells) - 1;  // 3FFFH
@@ -29,13 +34,21 @@ char rowCharacter(int value) { return value >= 30 && value <= 127 ? static_cast<
 }  // namespace
 
 MikroCodeWort GetMikrocode(int adresse, int track) {
+    MikroCodeWort word;
+    fetchMicrocode(adresse, track, word);
+    return word;
+}
+
+void fetchMicrocode(int adresse, int track, MikroCodeWort& into) {
     const int address = adresse & kRomAddressMask;
-    MikroCodeWort word = machine().MikroROM[static_cast<std::size_t>(address)];
+    // A size read at run time keeps the compiler from inlining the 585-byte
+    // copy as "rep movs"; the library's vectorised copy is faster.
+    static volatile std::size_t wordBytes = sizeof(MikroCodeWort);
+    std::memcpy(&into, &machine().MikroROM[static_cast<std::size_t>(address)], wordBytes);
     if (track != 0 && hasObservers()) {
         notifySegmentFetched(address / 4);
         notifyMicrocodeFetched(address);
     }
-    return word;
 }
 
 int GetExtRAM(int madr, int trackoption) {

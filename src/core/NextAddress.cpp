@@ -42,11 +42,18 @@ int nextAddressRule(const MikroCodeWort& word) {
     return sub >= 0 && sub <= 3 ? 3 + sub : -1;
 }
 
+NextAddressFields nextAddressFieldsOf(const MikroCodeWort& word) {
+    return {fieldValue(word.MCMode), fieldValue(word.MCNextMode), fieldValue(word.MCNextMaske), mcnValue(word)};
+}
+
 NextAddressOutcome calculateNextAddress(MachineState& m, bool internalActivitiesShown) {
-    const MikroCodeWort& word = m.AktMikrocode;
-    const int mode = fieldValue(word.MCMode);
+    return calculateNextAddress(m, nextAddressFieldsOf(m.AktMikrocode), internalActivitiesShown);
+}
+
+NextAddressOutcome calculateNextAddress(MachineState& m, const NextAddressFields& word, bool internalActivitiesShown) {
+    const int mode = word.mode;
     if (mode >= 0 && mode <= 2) {
-        const int mcn = mcnValue(word);
+        const int mcn = word.mcn;
         m.MCNWert = mcn;
         const int step = 4 * mcn;
         const int candidate = mode == 0 ? step : mode == 1 ? m.MCARWert + 1 + step : m.MCARWert + 1 - step;
@@ -55,8 +62,8 @@ NextAddressOutcome calculateNextAddress(MachineState& m, bool internalActivities
     }
     if (mode != 3) return {};
 
-    const int sub = fieldValue(word.MCNextMode);
-    m.MaskeWert = fieldValue(word.MCNextMaske);
+    const int sub = word.sub;
+    m.MaskeWert = word.mask;
     const bool flagSelected = (m.MaskeWert & m.MCARCCReg) != 0;
     const int opcodeSegment = 4 * m.MCOPWert;
     const int following = m.MCARWert + 1;

@@ -19,10 +19,21 @@ struct NextAddressOutcome {
     std::string_view factorCaption;
 };
 
+// The fields of a word the calculator reads, as bitFieldValue reads them.
+struct NextAddressFields {
+    int mode = 0;  // MCMode
+    int sub = 0;   // MCNextMode (the sub-mode of mode 3)
+    int mask = 0;  // MCNextMaske
+    int mcn = 0;   // MCNextMode and MCNextMaske read as one six-digit number
+};
+NextAddressFields nextAddressFieldsOf(const MikroCodeWort& word);
+
 // `internalActivitiesShown`: InterneAktivitaeten is not 0. When nextMcarSet
 // and internal activities are shown, the caller shows NextMCAR as three hex
 // digits and "H" in NextMCAR_Adressrechner.
 NextAddressOutcome calculateNextAddress(MachineState& m, bool internalActivitiesShown);
+// The same for the fields of the current word decoded already.
+NextAddressOutcome calculateNextAddress(MachineState& m, const NextAddressFields& word, bool internalActivitiesShown);
 
 // The rule of the word (index into MCNextTexte: 0..2 modes 0..2, 3..6 mode 3
 // sub-modes 0..3), or -1 for an undefined mode or sub-mode.

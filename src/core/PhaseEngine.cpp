@@ -2,6 +2,7 @@
 
 #include "core/AluTexts.h"
 #include "core/Clock.h"
+#include "core/DecodedWord.h"
 #include "core/DiagramTexts.h"
 #include "core/DisplayModel.h"
 #include "core/LineSimulation.h"
@@ -11,32 +12,25 @@
 #include "core/NumberText.h"
 #include "core/PeripheryHooks.h"
 #include "core/RandomSource.h"
-#include "core/WordFields.h"
 
-#include <cstring>
-#include <type_traits>
 
 namespace tw {
 
 namespace {
 
-static_assert(std::is_trivially_copyable_v<MikroCodeWort>);
-
 constexpr int kRamMask = 0x3FFF;
 constexpr int kRomMask = 0x3FF;
-
-// A word copy through the library's vectorised memcpy: a size read at run
-// time keeps the compiler from inlining the 585-byte copy as "rep movs",
-// which costs more on the per-phase path.
-volatile std::size_t wordBytes = sizeof(MikroCodeWort);
-void copyWord(MikroCodeWort& to, const MikroCodeWort& from) { std::memcpy(&to, &from, wordBytes); }
 
 int phaseAfter(int counter) { return ((counter % 3) + 3) % 3 + 1; }
 
 }  // namespace
 
 PhaseEngine::PhaseEngine(DisplayModel& display, PeripheryHooks& periphery, Clock& clock, RandomSource& random)
-    : display_(&display), periphery_(&periphery), clock_(&clock), random_(&random) {
+    : display_(&display),
+      periphery_(&periphery),
+      clock_(&clock),
+      random_(&random),
+      romDecoded_(std::make_unique<std::array<DecodedWord, kRomWords>>()) {
     setPeriphery(periphery);
 }
 
@@ -86,21 +80,27 @@ void PhaseEngine::colourLinesOfNextPhase() {
     display_->setLineColours(colours.colour.data(), static_cast<int>(colours.colour.size()));
 }
 
-void PhaseEngine::phaseHeading(int nextPhase, const char* germanButton, const char* englishButton) {
+const DecodedWord& PhaseEngine::currentWord() {
+    const MikroCodeWort& w = machine().AktMikrocode;
+    if (!decoded_.isOf(w)) decoded_ = decodeWord(w);
+    return decoded_;
+}
+
+void PhaseEngine::phaseHeading(int nextPhase, PhaseName name) {
     MachineState& m = machine();
     if (m.InterneAktivitaeten != 1) return;
-    showPhaseCaptions(*display_, m.Sprache, nextPhase, germanButton, englishButton);
+    showPhaseCaptions(*display_, m.Sprache, nextPhase, name);
     Waitstates(m.StepDelay);
 }
 
 void PhaseEngine::Holphase() {
     MachineState& m = machine();
-    const MikroCodeWort& w = m.AktMikrocode;
     const bool shown = m.InterneAktivitaeten == 1;
 
-    phaseHeading(phaseAfter(m.Phasenzaehler), "Rechenphase Phase &", "Calculate Phase &");
-    setLanguageText(*display_, Label::DMAStatusLabel0, m.Sprache, "DMA: Warten", "DMA: Wait");
+    phaseHeading(phaseAfter(m.Phasenzaehler), PhaseName::Calculate);
+    setLanguageText(*display_, kDmaWaiting, m.Sprache);
     if (peripheryAttached_) periphery_->IODMA_PortCheck();
+    const DecodedWord& w = currentWord();
 
     if (m.IOStatusWert == 1) {
         const int n = mdrByteCount(m);
@@ -111,30 +111,28 @@ void PhaseEngine::Holphase() {
         display_->showValue(Label::MDR);
     }
 
-    const int x = firstSelectedRegister(w.XBus);
-    if (x >= 0) m.XRegister = m.AllzweckRegister[static_cast<std::size_t>(x)];
+    if (w.xRegister >= 0) m.XRegister = m.AllzweckRegister[static_cast<std::size_t>(w.xRegister)];
     if (shown) display_->showValue(Label::X_Register);
 
-    const int y = firstSelectedRegister(w.YBus);
-    if (y >= 0) m.YRegister = m.AllzweckRegister[static_cast<std::size_t>(y)];
+    if (w.yRegister >= 0) m.YRegister = m.AllzweckRegister[static_cast<std::size_t>(w.yRegister)];
     if (shown) display_->showValue(Label::Y_Register);
 
-    if (switchOn(w.MDRtoY)) {
+    if (w.mdrToY) {
         m.YRegister = mdrZeroExtended(m);
         if (shown) display_->showValue(Label::Y_Register);
     }
-    if (switchOn(w.MDRtoMCOP)) {
+    if (w.mdrToMcop) {
         m.MCOPWert = static_cast<int>(mdrPattern(m) & 0xFFu);
         if (shown) display_->showValue(Label::MCOP);
     }
     if (shown) {
-        showMaskFields(*display_, w);
+        showMaskFields(*display_, m.AktMikrocode);
     }
-    m.ALUCode = fieldValue(w.ALU_FC) & 0x7F;
+    m.ALUCode = w.aluCode;
     if (shown) {
         showAluOperation();
         display_->setText(Label::MCDR_Adressrechner, display_->text(Label::MCDR_Speicher));
-        display_->setText(Label::MCAR_Adressrechner, hexText(m.MCARWert, 3));
+        display_->setText(Label::MCAR_Adressrechner, hexText(m.MCARWert, 3).view());
     }
 }
 
@@ -142,24 +140,24 @@ void PhaseEngine::Bringphase() {
     MachineState& m = machine();
     const bool shown = m.InterneAktivitaeten == 1;
 
-    phaseHeading(phaseAfter(m.Phasenzaehler), "Holphase Phase &", "Get Phase &");
-    setLanguageText(*display_, Label::DMAStatusLabel0, m.Sprache, "DMA: Lesen", "DMA: Read");
+    phaseHeading(phaseAfter(m.Phasenzaehler), PhaseName::Get);
+    setLanguageText(*display_, kDmaReading, m.Sprache);
     if (peripheryAttached_) periphery_->IODMA_I2C_ReadData();
     if (peripheryAttached_) periphery_->IODMA_IRQ_StoreEvent();
 
     {
         // The word that ran; the periphery steps above do not change it.
-        const MikroCodeWort& w = m.AktMikrocode;
+        const DecodedWord& w = currentWord();
         const int n = mdrByteCount(m);
-        if (switchOn(w.ZtoMAR)) {
+        if (w.zToMar) {
             m.MARWert = static_cast<std::int32_t>(patternOf(m.ZRegister) & kRamMask);
             display_->showValue(Label::MAR);
         }
-        if (switchOn(w.ZtoMDR)) {
+        if (w.zToMdr) {
             setMdr(m, patternOf(m.ZRegister), n);
             display_->showValue(Label::MDR);
         }
-        if (switchOn(w.MDRtoZ)) {
+        if (w.mdrToZ) {
             m.ZRegister = mdrZeroExtended(m);
             display_->showValue(Label::Z_Register);
         }
@@ -170,7 +168,7 @@ void PhaseEngine::Bringphase() {
                 display_->setText(Label::MnemonikLabel, m.AktMnemonik.view());
             }
         }
-        if (switchOn(w.MARtoZ)) {
+        if (w.marToZ) {
             m.ZRegister = m.MARWert;
             display_->showValue(Label::Z_Register);
         }
@@ -180,9 +178,9 @@ void PhaseEngine::Bringphase() {
                 SetExtRAM((m.MARWert + i) & kRamMask, static_cast<int>((pattern >> (8 * (n - 1 - i))) & 0xFFu),
                           m.RAMROMTracking);
         }
-        if (!busAllZero(w.ZBus)) {
+        if (w.zRegisters != 0) {
             for (int i = 0; i < 8; ++i) {
-                if (w.ZBus[static_cast<std::size_t>(i)] != '1') continue;
+                if ((w.zRegisters & (1u << i)) == 0) continue;
                 m.AllzweckRegister[static_cast<std::size_t>(i)] = m.ZRegister;
                 display_->showValue(generalRegisterLabel(i));
             }
@@ -191,31 +189,30 @@ void PhaseEngine::Bringphase() {
 
     m.MCARWert = ((m.NextMCAR % 1024) + 1024) % 1024;
     if (m.ErkundungsmodusAktiv != 1) {
-        if (m.RAMROMTracking != 0)
-            m.AktMikrocode = GetMikrocode(m.MCARWert, m.RAMROMTracking);
-        else  // what GetMikrocode(MCARWert, 0) returns, copied once
-            copyWord(m.AktMikrocode, m.MikroROM[static_cast<std::size_t>(m.MCARWert)]);
+        fetchMicrocode(m.MCARWert, m.RAMROMTracking, m.AktMikrocode);
+        DecodedWord& fetched = (*romDecoded_)[static_cast<std::size_t>(m.MCARWert)];
+        if (!fetched.isOf(m.AktMikrocode)) fetched = decodeWord(m.AktMikrocode);
+        decoded_ = fetched;
     }
-    const MikroCodeWort& w = m.AktMikrocode;
+    const DecodedWord& w = currentWord();
 
     if (shown) showCurrentWordFields();
-    m.IOStatusWert = ioStatusOf(w);
+    m.IOStatusWert = w.ioStatus;
     showIoStatus(*display_, m.Sprache, m.IOStatusWert);
-    m.ByteAnzahlWert = byteCountOf(w);
-    if (shown) display_->setText(Label::ByteAnzahl, byteCountText(m.ByteAnzahlWert));
-    if (refitMdr(m, m.ByteAnzahlWert) || shown) display_->showValue(Label::MDR);
+    m.ByteAnzahlWert = w.byteCount;
+    if (shown) display_->setText(Label::ByteAnzahl, byteCountText(m.ByteAnzahlWert).view());
+    if ((!mdrFits(m, m.ByteAnzahlWert) && refitMdr(m, m.ByteAnzahlWert)) || shown) display_->showValue(Label::MDR);
     if (shown) {
-        display_->setText(Label::MCAR_Speicher, hexText(m.MCARWert, 3));
-        const std::size_t remarkWord = m.ErkundungsmodusAktiv == 1 ? 0 : static_cast<std::size_t>(m.MCARWert);
-        display_->setText(Label::Beschreibung, m.MikroROM[remarkWord].Bemerkung.trimmedRight());
-        showRemarkHeading(*display_, m.Sprache, w);
+        display_->setText(Label::MCAR_Speicher, hexText(m.MCARWert, 3).view());
+        display_->showRemarkOf(m.ErkundungsmodusAktiv == 1 ? 0 : m.MCARWert);
+        showRemarkHeading(*display_, m.Sprache, m.AktMikrocode);
         showPhaseHeadingOnly(*display_, m.Sprache, 1);
         display_->setText(Label::MnemonikLabel, m.MikroROM[static_cast<std::size_t>(m.MCARWert)].Mnemonik.view());
     }
-    m.ALUCode = fieldValue(w.ALU_FC) & 0x7F;
+    m.ALUCode = w.aluCode;
     if (shown) {
         showAluOperation();
-        showNextAddressRule(*display_, m.Sprache, w, true);
+        showNextAddressRule(*display_, m.Sprache, m.AktMikrocode, true);
     }
     if (peripheryAttached_) periphery_->PeripheryCycle();
 }

@@ -3,8 +3,14 @@
 // (Rechenphase) and put (Bringphase), the single-phase step and the tact.
 // Works on machine() and writes what the diagram shows into a DisplayModel.
 // Phases never yield to the user interface.
+#include "core/DecodedWord.h"
+
+#include <array>
+#include <memory>
+
 namespace tw {
 
+enum class PhaseName;
 class Clock;
 class DisplayModel;
 class PeripheryHooks;
@@ -37,7 +43,9 @@ public:
     void setPeriphery(PeripheryHooks& periphery);
 
 private:
-    void phaseHeading(int nextPhase, const char* germanButton, const char* englishButton);
+    void phaseHeading(int nextPhase, PhaseName name);
+    // The current word's fields, decoded again when AktMikrocode was changed since.
+    const DecodedWord& currentWord();
     void showCurrentWordFields();
     void showAluOperation();
 
@@ -46,6 +54,9 @@ private:
     bool peripheryAttached_;  // false for NullPeripheryHooks: its steps are not called
     Clock* clock_;
     RandomSource* random_;
+    DecodedWord decoded_;
+    // The ROM's words as last decoded, checked against the word at each fetch.
+    std::unique_ptr<std::array<DecodedWord, kRomWords>> romDecoded_;
 };
 
 // The engine of the process: the main window's display model, the process

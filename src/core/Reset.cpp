@@ -27,7 +27,7 @@ void Init_Grundzustand(PhaseEngine& engine) {
     const MikroCodeWort& w = m.AktMikrocode;
 
     showWordFields(d, w);
-    showPhaseCaptions(d, m.Sprache, 1, "Holphase Phase &", "Get Phase &");
+    showPhaseCaptions(d, m.Sprache, 1, PhaseName::Get);
 
     // The generator was seeded once for the process; drawing goes on from its state.
     for (int i = 0; i < 8; ++i) {
@@ -47,15 +47,15 @@ void Init_Grundzustand(PhaseEngine& engine) {
 
     m.IOStatusWert = ioStatusOf(w);
     m.ByteAnzahlWert = byteCountOf(w);
-    d.setText(Label::ByteAnzahl, byteCountText(m.ByteAnzahlWert));
+    d.setText(Label::ByteAnzahl, byteCountText(m.ByteAnzahlWert).view());
     showIoStatus(d, m.Sprache, m.IOStatusWert);
 
     m.CCReg = static_cast<int>(std::floor(rng.next() * 15.0));
     m.MCARCCReg = static_cast<int>(std::floor(rng.next() * 15.0));
     m.ALUCCReg = static_cast<int>(std::floor(rng.next() * 15.0));
-    d.setText(Label::CC_Register, flagText(m.CCReg));
-    d.setText(Label::MCAR_CC_Register, flagText(m.MCARCCReg));
-    d.setText(Label::CC_Register_ALU, flagText(m.ALUCCReg));
+    d.setText(Label::CC_Register, flagText(m.CCReg).view());
+    d.setText(Label::MCAR_CC_Register, flagText(m.MCARCCReg).view());
+    d.setText(Label::CC_Register_ALU, flagText(m.ALUCCReg).view());
 
     // The MAR label shows MARWert itself, not a RAM cell's address field from a file.
     m.MARWert = static_cast<std::int32_t>(std::floor(rng.next() * 16383.0));
@@ -72,17 +72,17 @@ void Init_Grundzustand(PhaseEngine& engine) {
     }
 
     m.NextMCAR = static_cast<int>(std::nearbyint(rng.next() * 1023.0));
-    d.setText(Label::MCAR_Speicher, hexText(m.MCARWert, 3));
+    d.setText(Label::MCAR_Speicher, hexText(m.MCARWert, 3).view());
     // The calculator shows the address before the next one; before 000H that is 3FFH.
-    d.setText(Label::MCAR_Adressrechner, hexText((m.NextMCAR - 1) & 0x3FF, 3));
-    d.setText(Label::NextMCAR_Adressrechner, hexText(m.NextMCAR, 3));
+    d.setText(Label::MCAR_Adressrechner, hexText((m.NextMCAR - 1) & 0x3FF, 3).view());
+    d.setText(Label::NextMCAR_Adressrechner, hexText(m.NextMCAR, 3).view());
 
     showMaskFields(d, w);
     d.setText(Label::MCAR_Faktor, (fieldValue(w.MCNextMaske) & m.CCReg) != 0 ? " 1" : " 0");
     showNextAddressRule(d, m.Sprache, w, false);
-    const std::string word = wordText(w);
-    d.setText(Label::MCDR_Speicher, word);
-    d.setText(Label::MCDR_Adressrechner, word);
+    const ShortText word = wordText(w);
+    d.setText(Label::MCDR_Speicher, word.view());
+    d.setText(Label::MCDR_Adressrechner, word.view());
 
     m.MCOPWert = m.MCARWert / 4;
     d.showValue(Label::MCOP);
@@ -132,7 +132,7 @@ void Init_Grundzustand(PhaseEngine& engine) {
     bus.DMALeseBus[10] = kColourControllerIdle;
     for (int i = 1; i <= 9; ++i) bus.DMAStatusLabelVisible[static_cast<std::size_t>(i)] = false;
     d.setPeripheryBus(bus);
-    setLanguageText(d, Label::DMAStatusLabel0, m.Sprache, "DMA: Lesen", "DMA: Read");
+    setLanguageText(d, kDmaReading, m.Sprache);
 
     if (m.Leitungssimulation == 1) engine.colourLinesOfNextPhase();
 }

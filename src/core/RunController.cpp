@@ -2,6 +2,7 @@
 
 #include "core/Clock.h"
 #include "core/DisplayModel.h"
+#include "core/MachineObserver.h"
 #include "core/MachineState.h"
 #include "core/PhaseEngine.h"
 #include "core/Reset.h"
@@ -70,8 +71,15 @@ bool RunController::yieldToUi() {
     return !abortRequested_;
 }
 
+void RunController::enterRunLoop() {
+    if (runDepth_++ == 0) setRunInProgress(true);
+}
+
 void RunController::leaveRunLoop() {
-    if (--runDepth_ == 0) abortRequested_ = false;
+    if (--runDepth_ != 0) return;
+    abortRequested_ = false;
+    setRunInProgress(false);
+    notifyCatchUp(true);
 }
 
 void RunController::enableOtherClockButtons(ClockGroup group, bool enabled) {
@@ -145,7 +153,7 @@ void RunController::clickFreeRun() {
     m.FreeRunAktiv = 1;
     showFreeRunCaption();
     enableOtherClockButtons(ClockGroup::AllButFreeRun, false);
-    ++runDepth_;
+    enterRunLoop();
     do {
         tact();
         if (!yieldToUi()) break;
@@ -177,7 +185,7 @@ void RunController::clickLoadIncExec() {
     }
     m.LIEAdresse = lie;
     m.LIEAktiv = 1;
-    ++runDepth_;
+    enterRunLoop();
     // Leave the start of the LIE segment; yielding here too, so a second click
     // ends a word that jumps to itself.
     bool go = true;
@@ -240,7 +248,7 @@ void RunController::clickBreakPoint() {
     const double t0 = engine_.clock().monotonicSeconds();
     breakRunning_ = true;
     showBreakPointCaption();
-    ++runDepth_;
+    enterRunLoop();
     bool aborted = false;
     do {
         if (!yieldToUi()) {

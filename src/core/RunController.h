@@ -63,6 +63,8 @@ private:
     void showLieCaption();
     void showFreeRunCaption();
     void showBreakPointCaption();
+    void enterRunLoop();
+    // The outermost loop's end also lets the windows that follow the run catch up.
     void leaveRunLoop();
     struct Message {
         const char* title;

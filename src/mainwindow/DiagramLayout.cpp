@@ -1,6 +1,7 @@
 #include "mainwindow/DiagramLayout.h"
 
 #include "captions/MainWindowToolTips.h"
+#include "core/DiagramTexts.h"
 #include "core/JoinedText.h"
 
 #include <unordered_map>
@@ -50,7 +51,7 @@ constexpr int kIrqTrunkX = 654;
 constexpr int kDmaWriteTrunkX = 662;
 constexpr int kDmaReadTrunkX = 670;
 constexpr int kChipX = 682;
-constexpr int kChipW = 180;
+constexpr int kChipW = 181;
 
 void buildCpu(Builder& b) {
     // The current microcode word.
@@ -158,7 +159,7 @@ void buildCpu(Builder& b) {
     // Microcode address calculator: the word, MCN, mask, CC and MCOP down the
     // left, their lines into the condition unit, MCN past it into the address unit.
     constexpr int kCalcY = 206;
-    const int calc = b.frame("MC_Rechner", {488, kCalcY, 136, 428}, "Mikrocode-Adress-Rechner");
+    const int calc = b.frame("MC_Rechner", {488, kCalcY, 136, 446}, "Mikrocode-Adress-Rechner");
     b.add("MCDR_Adressrechner", ControlKind::TextBox, calc, {4, 16, 126, 62}, "MCDR-Inhalt");
     b.lineLabel(calc, "MCDR_AdressrechnerToMCN", {30, 78, 3, 8});
     b.label(calc, "MCN", {4, 86, 100, 18}, "MCN-Adresse");
@@ -173,30 +174,30 @@ void buildCpu(Builder& b) {
     b.label(calc, "MCOP", {2, 164, 52, 18}, "MCOP");
     b.button(calc, "Button_MCOP", {106, 164, 24, 18});
     b.lineLabel(calc, "MCOPtoMCALU", {18, 182, 3, 8});
-    const int alu2 = b.add("MCARALU(2)", ControlKind::AluBox, calc, {4, 190, 94, 24});
-    b.label(alu2, "MaskenALULabel", {4, 5, 86, 15}, "(Maske AND CC)<>0");
-    b.lineLabel(calc, "FaktorToMCALU", {30, 214, 3, 8});
-    b.label(calc, "MCAR_Faktor", {4, 222, 80, 16}, "Faktor 1/0");
-    b.lineLabel(calc, "MCNToNextMCAR", {100, 104, 3, 138});
-    const int alu0 = b.add("MCARALU(0)", ControlKind::AluBox, calc, {4, 242, 126, 44});
-    b.label(alu0, "MC_Operation", {4, 5, 118, 16}, "MCAR:=MCAR+1+4xMCN");
-    b.label(alu0, "MCARALULabel(0)", {10, 24, 50, 14}, "MCAR");
-    b.label(alu0, "MCARALULabel(1)", {64, 24, 52, 14}, "MCN");
-    const int alu1 = b.add("MCARALU(1)", ControlKind::AluBox, calc, {4, 292, 126, 24});
+    const int alu2 = b.add("MCARALU(2)", ControlKind::AluBox, calc, {4, 190, 94, 34});
+    b.label(alu2, "MaskenALULabel", {4, 6, 86, 24}, kMaskNonZero.german);
+    b.lineLabel(calc, "FaktorToMCALU", {30, 224, 3, 8});
+    b.label(calc, "MCAR_Faktor", {4, 232, 80, 16}, "Faktor 1/0");
+    b.lineLabel(calc, "MCNToNextMCAR", {100, 104, 3, 148});
+    const int alu0 = b.add("MCARALU(0)", ControlKind::AluBox, calc, {4, 252, 126, 56});
+    b.label(alu0, "MC_Operation", {4, 6, 118, 28}, "MCAR:=MCAR+1+4xMCN");
+    b.label(alu0, "MCARALULabel(0)", {10, 36, 50, 14}, "MCAR");
+    b.label(alu0, "MCARALULabel(1)", {64, 36, 52, 14}, "MCN");
+    const int alu1 = b.add("MCARALU(1)", ControlKind::AluBox, calc, {4, 314, 126, 24});
     b.label(alu1, "MCARALULabel(2)", {10, 5, 50, 15}, "+1");
     b.label(alu1, "MCARALULabel(3)", {64, 5, 52, 15}, "4x");
-    b.button(calc, "Button_MCAR_MCAR", {4, 324, 22, 18});
-    b.label(calc, "MCAR_Adressrechner", {30, 324, 80, 18}, "Adresse");
-    b.lineLabel(calc, "MCARToNextMCAR", {70, 342, 3, 10});
-    b.button(calc, "Button_MCAR_Next", {4, 352, 22, 18});
-    b.label(calc, "NextMCAR_Adressrechner", {30, 352, 100, 18}, "n\xC3\xA4" "chster MCAR-Inh.");
-    b.label(calc, "MnemonikLabel", {4, 376, 126, 16}, "Mnemonik");
-    b.button(calc, "Button_Maschinenbefehle", {4, 396, 126, 22}, "Maschinenbefehle");
+    b.button(calc, "Button_MCAR_MCAR", {4, 346, 22, 18});
+    b.label(calc, "MCAR_Adressrechner", {30, 346, 80, 18}, "Adresse");
+    b.lineLabel(calc, "MCARToNextMCAR", {70, 364, 3, 10});
+    b.button(calc, "Button_MCAR_Next", {4, 374, 22, 18});
+    b.label(calc, "NextMCAR_Adressrechner", {30, 374, 100, 18}, "n\xC3\xA4" "chster MCAR-Inh.");
+    b.label(calc, "MnemonikLabel", {4, 398, 126, 16}, "Mnemonik");
+    b.button(calc, "Button_Maschinenbefehle", {4, 418, 126, 22}, "Maschinenbefehle");
 
     b.line("MCDR_AdressrechnerToMCBus", {618, 246, 22, 3});
-    b.line("MCAR_AdressrechnerToBus", {598, kCalcY + 333, 32, 3});
-    b.line("NextMCAR_AdressrechnerToBus", {618, kCalcY + 361, 12, 3});
-    b.line("MCAdressdatenbus", {629, 62, 3, kCalcY + 364 - 62});
+    b.line("MCAR_AdressrechnerToBus", {598, kCalcY + 355, 32, 3});
+    b.line("NextMCAR_AdressrechnerToBus", {618, kCalcY + 383, 12, 3});
+    b.line("MCAdressdatenbus", {629, 62, 3, kCalcY + 386 - 62});
     b.line("MCOP_AdressrechnerToZ_Bus", {487, kZBusY + 3, 3, kCalcY + 173 - kZBusY - 3});
     // From the flags' CC row to the calculator's CC label.
     b.line("CC_RegisterToMCAR(0)", {232, kCalcY + 145, 130, 3});
@@ -229,21 +230,22 @@ void buildCpu(Builder& b) {
 
 void buildPeriphery(Builder& b) {
     // The three controllers at the top; each trunk grows out of its controller.
-    const int dma = b.frame("ControllerFrame(0)", {640, 2, 72, 56}, "IO-DMA-Ctrl");
+    const int dma = b.frame("ControllerFrame(0)", {640, 2, 90, 56}, "IO-DMA-Ctrl");
     b.button(dma, "ControllerConfigButton(0)", {4, 16, 32, 18}, "Cfg");
-    b.label(dma, "DMAStatusLabel(0)", {4, 36, 66, 14}, "DMA: Lesen");
-    const int irq = b.frame("ControllerFrame(1)", {714, 2, 72, 64}, "IRQ-Ctrl");
+    b.add("DMAStatusLabel(9)", ControlKind::Label, dma, {40, 19, 24, 12}, "Act.", false);
+    b.label(dma, "DMAStatusLabel(0)", {4, 36, 84, 14}, kDmaDesign.german);
+    b.add("PeripheryICImage(0)", ControlKind::Image, dma, {68, 17, 18, 14}, "IC");
+    const int irq = b.frame("ControllerFrame(1)", {732, 2, 64, 64}, "IRQ-Ctrl");
     b.button(irq, "ControllerConfigButton(1)", {4, 16, 32, 18}, "Cfg");
-    b.label(irq, "IRQStatusLabel(0)", {4, 36, 66, 14}, "IRQ:  ---");
-    const int i2c = b.frame("ControllerFrame(2)", {788, 2, 74, 72}, "I2C-Ctrl");
+    b.label(irq, "IRQStatusLabel(0)", {4, 36, 58, 14}, "IRQ:  ---");
+    const int i2c = b.frame("ControllerFrame(2)", {798, 2, 66, 72}, "I2C-Ctrl");
     b.button(i2c, "ControllerConfigButton(2)", {4, 16, 32, 18}, "Cfg");
-    b.label(i2c, "I2CStatusLabel(0)", {4, 36, 66, 14}, "I2C:  ---");
-    b.add("PeripheryICImage(0)", ControlKind::Image, -1, {690, 18, 18, 14}, "IC");
+    b.label(i2c, "I2CStatusLabel(0)", {4, 36, 58, 14}, "I2C:  ---");
 
     b.line("DMASchreibBus(0)", {468, 195, kDmaWriteTrunkX + 3 - 468, 3});
     b.line("DMALeseBus(0)", {468, 200, kDmaReadTrunkX + 3 - 468, 3});
-    b.line("IRQBus(6)", {kIrqTrunkX, 66, 750 - kIrqTrunkX, 3});
-    b.line("I2CBus(0)", {kI2CTrunkX, 74, 826 - kI2CTrunkX, 3});
+    b.line("IRQBus(6)", {kIrqTrunkX, 66, 766 - kIrqTrunkX, 3});
+    b.line("I2CBus(0)", {kI2CTrunkX, 74, 832 - kI2CTrunkX, 3});
     b.line("DMASchreibBus(10)", {kDmaWriteTrunkX, 58, 3, 22});
     b.line("DMALeseBus(10)", {kDmaReadTrunkX, 58, 3, 22});
     // Trunks: the tops stay, the shows stretch them down to a chip's line.
@@ -252,57 +254,69 @@ void buildPeriphery(Builder& b) {
     b.line("DMASchreibBus(9)", {kDmaWriteTrunkX, 80, 3, 40});
     b.line("DMALeseBus(9)", {kDmaReadTrunkX, 80, 3, 40});
 
+    // The chips one below the other, the key pad under the last one: the
+    // trunks end above it. A chip's activity labels and its button share the
+    // frame's title row, so the six chips without displays are one row high.
     struct Chip { const char* title; int y; int h; };
     const Chip chips[8] = {
-        {"Port IC", 84, 84},      {"Display IC", 172, 116}, {"Event IC", 292, 36},   {"Clock IC", 332, 36},
-        {"Sensor IC", 372, 36},   {"KeyBoard IC", 412, 36}, {"OutBuffer IC", 580, 36}, {"InBuffer IC", 620, 36},
+        {"Port IC", 80, 64},      {"Display IC", 146, 96}, {"Event IC", 244, 20},     {"Clock IC", 266, 20},
+        {"Sensor IC", 288, 20},   {"KeyBoard IC", 310, 20}, {"OutBuffer IC", 332, 20}, {"InBuffer IC", 354, 20},
     };
     for (int n = 0; n < 8; ++n) {
         const Chip& c = chips[n];
-        const int w = n == 6 ? kChipW - 64 : kChipW;
-        const int f = b.frame(arrayName("ICFrame", n), {kChipX, c.y, w, c.h}, c.title);
-        b.button(f, arrayName("ControllerConfigButton", 3 + n), {w - 38, 2, 34, 16}, "Cfg");
-        b.add(arrayName("DMAStatusLabel", n + 1), ControlKind::Label, f, {4, c.h - 16, 34, 12}, "DMA", false);
-        b.add(arrayName("I2CStatusLabel", n + 1), ControlKind::Label, f, {40, c.h - 16, 34, 12}, "I2C", false);
+        const int f = b.frame(arrayName("ICFrame", n), {kChipX, c.y, kChipW, c.h}, c.title);
+        b.button(f, arrayName("ControllerConfigButton", 3 + n), {kChipW - 28, 2, 26, 16}, "Cfg");
+        b.add(arrayName("DMAStatusLabel", n + 1), ControlKind::Label, f, {68, 3, 24, 12}, "DMA", false);
+        b.add(arrayName("I2CStatusLabel", n + 1), ControlKind::Label, f, {94, 3, 18, 12}, "I2C", false);
         if (n >= 2) {
-            b.add(arrayName("IRQStatusLabel", n - 1), ControlKind::Label, f, {76, c.h - 16, 38, 12},
+            b.add(arrayName("IRQStatusLabel", n - 1), ControlKind::Label, f, {114, 3, 36, 12},
                   "IRQ #" + std::to_string(n - 2), false);
         }
-        // The chip's pin sits at its top corner, above the lines that join it.
-        b.add(arrayName("PeripheryICImage", n + 1), ControlKind::Image, -1, {kChipX - 6, c.y + 1, 8, 8}, "IC");
-        // Each chip's lines meet the trunks level with the chip's middle.
+        // The chip's pin sits at its top corner, above the lines that join it;
+        // the lines meet the trunks level with the chip's middle, packed
+        // closer where the chip is one row high.
+        const bool oneRow = c.h < 40;
+        b.add(arrayName("PeripheryICImage", n + 1), ControlKind::Image, -1, {kChipX - 6, c.y, 6, oneRow ? 4 : 8}, "IC");
         const int ly = c.y + c.h / 2;
-        b.line(arrayName("I2CBus", n + 1), {kI2CTrunkX + 3, ly - 8, kChipX - kI2CTrunkX - 3, 3});
-        b.line(arrayName("DMASchreibBus", n + 1), {kDmaWriteTrunkX + 3, ly, kChipX - kDmaWriteTrunkX - 3, 3});
-        b.line(arrayName("DMALeseBus", n + 1), {kDmaReadTrunkX + 3, ly + 6, kChipX - kDmaReadTrunkX - 3, 3});
-        if (n >= 2) b.line(arrayName("IRQBus", n - 2), {kIrqTrunkX + 3, ly - 4, kChipX - kIrqTrunkX - 3, 3});
+        const int pitch = oneRow ? 4 : 5;
+        const int top = ly - (oneRow ? 6 : 8);
+        b.line(arrayName("I2CBus", n + 1), {kI2CTrunkX + 3, top, kChipX - kI2CTrunkX - 3, 3});
+        if (n >= 2) b.line(arrayName("IRQBus", n - 2), {kIrqTrunkX + 3, top + pitch, kChipX - kIrqTrunkX - 3, 3});
+        b.line(arrayName("DMASchreibBus", n + 1), {kDmaWriteTrunkX + 3, top + 2 * pitch, kChipX - kDmaWriteTrunkX - 3, 3});
+        b.line(arrayName("DMALeseBus", n + 1), {kDmaReadTrunkX + 3, top + 3 * pitch, kChipX - kDmaReadTrunkX - 3, 3});
 
         if (n == 0) {
-            b.add("Seg7LedCtl", ControlKind::Display, f, {4, 18, 36, 44}, "seg7:2");
-            for (int r = 0; r < 3; ++r) b.add(arrayName("LedCtl", r), ControlKind::Display, f, {44, 18 + 11 * r, 88, 9}, "led:8");
-            b.add("LcdCtl", ControlKind::Display, f, {44, 52, 128, 14}, "lcd:16");
+            b.add("Seg7LedCtl", ControlKind::Display, f, {4, 17, 30, 44}, "seg7:2");
+            for (int r = 0; r < 3; ++r) b.add(arrayName("LedCtl", r), ControlKind::Display, f, {40, 17 + 10 * r, 88, 8}, "led:8");
+            b.add("LcdCtl", ControlKind::Display, f, {40, 47, 128, 14}, "lcd:16");
         } else if (n == 1) {
-            for (int d = 0; d < 10; ++d) b.add(arrayName("TrSeg7LED", d), ControlKind::Display, f, {4 + 14 * d, 18, 13, 22}, "seg7:1");
-            // The display's indicators, three rows of seven under the digits.
+            for (int d = 0; d < 10; ++d) b.add(arrayName("TrSeg7LED", d), ControlKind::Display, f, {4 + 14 * d, 16, 13, 22}, "seg7:1");
+            // The display's indicators, three rows of seven under the digits;
+            // the one without a caption closes the last row, so the rows start
+            // in the same column.
             static const char* const kSpecCharCaptions[19] = {
                 "Busy", "Lap", "Stop", "Start", "Date", "Time", "Caps", "",    "E",   "M",
                 "2ndF", "( )", "RAD",  "GRAD",  "DEG",  "HYP",  "PRO",  "RUN", "CAL",
             };
             for (int s = 0; s < 19; ++s) {
-                b.add(arrayName("SpecChar", s), ControlKind::Label, f, {4 + 24 * (s % 7), 42 + 11 * (s / 7), 24, 11},
+                const int place = s < 7 ? s : s == 7 ? 18 : s - 1;
+                b.add(arrayName("SpecChar", s), ControlKind::Label, f, {4 + 25 * (place % 7), 39 + 11 * (place / 7), 25, 11},
                       kSpecCharCaptions[s]);
             }
-            b.add("LCD", ControlKind::Display, f, {4, 77, 130, 20}, "lcd:20");
+            b.add("LCD", ControlKind::Display, f, {4, 73, 130, 20}, "lcd:20");
         }
     }
-    b.add("PeripheryICImage(9)", ControlKind::Image, -1, {kChipX - 6, 454, 8, 10}, "IC");
-    const int pad = b.frame("KeyPadFrame", {kChipX, 452, kChipW, 124});
+    // The key pad in the size the key layouts are computed for (3255 x 3795 twips).
+    constexpr int kPadX = kI2CTrunkX;
+    constexpr int kPadY = 376;
+    b.add("PeripheryICImage(9)", ControlKind::Image, -1, {kPadX - 6, kPadY + 1, 6, 8}, "IC");
+    const int pad = b.frame("KeyPadFrame", {kPadX, kPadY, 217, 253}, "Key Pad");
     for (int k = 0; k < 80; ++k) {
-        b.add(arrayName("PF", k), ControlKind::Check, pad, {3 + 11 * (k % 16), 4 + 23 * (k / 16), 11, 22});
+        b.add(arrayName("PF", k), ControlKind::Check, pad, {3 + 13 * (k % 16), 18 + 46 * (k / 16), 13, 44});
     }
-    const int dev = b.frame("IODeviceFrame", {kChipX + kChipW - 60, 580, 60, 36});
-    b.button(dev, "IODeviceButton", {4, 6, 52, 24}, "&Devices");
-    b.add("PeripheryICImage(10)", ControlKind::Image, -1, {kChipX + kChipW - 66, 582, 6, 10}, "IC");
+    const int dev = b.frame("IODeviceFrame", {kPadX, kPadY + 255, 217, 26}, "IO Device");
+    b.button(dev, "IODeviceButton", {217 - 62, 5, 58, 18}, "&Devices");
+    b.add("PeripheryICImage(10)", ControlKind::Image, -1, {kPadX - 6, kPadY + 256, 6, 8}, "IC");
 }
 
 struct Table {

@@ -49,12 +49,10 @@ void clearRequestRegisters() {
 
 // The lines of a finished I2C transfer back to idle.
 void showTransferDone(DisplayModel& display, int device, bool controllerIdle) {
-    PeripheryBusDisplay bus = display.peripheryBus();
-    if (controllerIdle) bus.I2CBus[0] = kColourControllerIdle;
-    bus.I2CBus[at(device)] = kColourBusIdle;
-    bus.I2CStatusLabelVisible[at(device)] = false;
-    bus.I2CBus[9] = kColourBusIdle;
-    display.setPeripheryBus(bus);
+    if (controllerIdle) display.setBusEntry(&PeripheryBusDisplay::I2CBus, 0, kColourControllerIdle);
+    display.setBusEntry(&PeripheryBusDisplay::I2CBus, device, kColourBusIdle);
+    display.setBusEntry(&PeripheryBusDisplay::I2CStatusLabelVisible, device, false);
+    display.setBusEntry(&PeripheryBusDisplay::I2CBus, 9, kColourBusIdle);
 }
 
 }  // namespace
@@ -66,9 +64,10 @@ int i2cTransferSize(int command) {
 
 void BusSteps::IODMA_PortCheck() {
     const IoPortMap& p = ioPortMap();
-    PeripheryBusDisplay bus = display_->peripheryBus();
-    bus.IRQBus[6] = kColourControllerIdle;
-    display_->setLiteral(Label::IRQStatusLabel0, "IRQ:  ---");
+    DisplayModel& d = *display_;
+    // Each entry is written where it changes only, so an idle bus costs no revision.
+    d.setBusEntry(&PeripheryBusDisplay::IRQBus, 6, kColourControllerIdle);
+    d.setLiteral(Label::IRQStatusLabel0, "IRQ:  ---");
 
     const int device = requestedDevice();
     const int command = ramRegister(p.I2CCmdPort);
@@ -78,35 +77,42 @@ void BusSteps::IODMA_PortCheck() {
         latches_.I2CWriteDev = read ? 0 : device;
     }
     const int active = latches_.I2CWriteDev != 0 ? latches_.I2CWriteDev : latches_.I2CReadDev;
+    d.setLiteral(Label::I2CStatusLabel0, active != 0 ? "I2C: Wr" : "I2C:  ---");
+    latches_.DMARdMask = ramRegister(p.DMARdOncePort);
+    latches_.DMAWrMask = ramRegister(p.DMAWrOncePort);
+    const Drawn now{active, latches_.DMARdMask, latches_.DMAWrMask, d.peripheryBusRevision()};
+    if (now.active == drawnPortCheck_.active && now.readMask == drawnPortCheck_.readMask &&
+        now.writeMask == drawnPortCheck_.writeMask && now.revision == drawnPortCheck_.revision)
+        return;
+
     if (active != 0) {
-        bus.I2CBus[0] = bus.I2CBus[9] = bus.I2CBus[at(active)] = kColourI2CTraffic;
-        bus.I2CStatusLabelVisible[at(active)] = true;
-        display_->setLiteral(Label::I2CStatusLabel0, "I2C: Wr");
+        d.setBusEntry(&PeripheryBusDisplay::I2CBus, 0, kColourI2CTraffic);
+        d.setBusEntry(&PeripheryBusDisplay::I2CBus, 9, kColourI2CTraffic);
+        d.setBusEntry(&PeripheryBusDisplay::I2CBus, active, kColourI2CTraffic);
+        d.setBusEntry(&PeripheryBusDisplay::I2CStatusLabelVisible, active, true);
     } else {
-        bus.I2CBus[0] = kColourControllerIdle;
-        display_->setLiteral(Label::I2CStatusLabel0, "I2C:  ---");
+        d.setBusEntry(&PeripheryBusDisplay::I2CBus, 0, kColourControllerIdle);
     }
 
-    latches_.DMARdMask = ramRegister(p.DMARdOncePort);
     const bool reading = latches_.DMARdMask != 0;
-    bus.DMALeseBus[9] = reading ? kColourDmaRead : kColourBusIdle;
-    bus.DMALeseBus[10] = reading ? kColourDmaRead : kColourControllerIdle;
+    d.setBusEntry(&PeripheryBusDisplay::DMALeseBus, 9, reading ? kColourDmaRead : kColourBusIdle);
+    d.setBusEntry(&PeripheryBusDisplay::DMALeseBus, 10, reading ? kColourDmaRead : kColourControllerIdle);
 
-    latches_.DMAWrMask = ramRegister(p.DMAWrOncePort);
     const bool writing = latches_.DMAWrMask != 0;
-    bus.DMASchreibBus[9] = writing ? kColourDmaWrite : kColourBusIdle;
-    bus.DMASchreibBus[10] = writing ? kColourDmaWrite : kColourControllerIdle;
-    bus.DMAStatusLabelVisible[9] = writing;
+    d.setBusEntry(&PeripheryBusDisplay::DMASchreibBus, 9, writing ? kColourDmaWrite : kColourBusIdle);
+    d.setBusEntry(&PeripheryBusDisplay::DMASchreibBus, 10, writing ? kColourDmaWrite : kColourControllerIdle);
+    d.setBusEntry(&PeripheryBusDisplay::DMAStatusLabelVisible, 9, writing);
 
     for (int n = 1; n <= kChipCount; ++n) {
         const int bit = 1 << (n - 1);
         const bool rd = (latches_.DMARdMask & bit) != 0;
         const bool wr = (latches_.DMAWrMask & bit) != 0;
-        bus.DMAStatusLabelVisible[at(n)] = rd || wr;
-        bus.DMALeseBus[at(n)] = rd ? kColourDmaRead : kColourBusIdle;
-        bus.DMASchreibBus[at(n)] = wr ? kColourDmaWrite : kColourBusIdle;
+        d.setBusEntry(&PeripheryBusDisplay::DMAStatusLabelVisible, n, rd || wr);
+        d.setBusEntry(&PeripheryBusDisplay::DMALeseBus, n, rd ? kColourDmaRead : kColourBusIdle);
+        d.setBusEntry(&PeripheryBusDisplay::DMASchreibBus, n, wr ? kColourDmaWrite : kColourBusIdle);
     }
-    display_->setPeripheryBus(bus);
+    drawnPortCheck_ = now;
+    drawnPortCheck_.revision = d.peripheryBusRevision();
 }
 
 void BusSteps::IODMA_DMA_WriteRead() {
@@ -117,10 +123,9 @@ void BusSteps::IODMA_DMA_WriteRead() {
     for (int n = 1; n <= kChipCount; ++n) {
         if (served.DMAWrMask & (1 << (n - 1))) chips_->chip(n).dmaWrite();
     }
-    // A handler may have drawn (the event chip's immediate detection): read the display afresh.
-    PeripheryBusDisplay bus = display_->peripheryBus();
-    for (int n = 1; n <= kChipCount; ++n) bus.DMAStatusLabelVisible[at(n)] = false;
-    display_->setPeripheryBus(bus);
+    // A handler may have drawn (the event chip's immediate detection): only these entries change.
+    for (int n = 1; n <= kChipCount; ++n) display_->setBusEntry(&PeripheryBusDisplay::DMAStatusLabelVisible, n, false);
+    if (served.DMARdMask == 0 && served.DMAWrMask == 0) return;  // nothing served, no one-shot bit to drop
 
     // Only served one-shot bits without a standing Perm bit are dropped; a
     // bit set after the latch (by a dialog) waits for the next phase 1.
@@ -182,28 +187,35 @@ void BusSteps::IODMA_I2C_ReadData() {
 
 void BusSteps::IODMA_IRQ_Detect() {
     MachineState& m = machine();
-    PeripheryBusDisplay bus = display_->peripheryBus();
+    DisplayModel& d = *display_;
     int status = 0;
-    for (int i = 0; i < kIrqLinesServed; ++i) {
-        const bool requested = m.IRQRequest[at(i)] != 0;
-        if (requested) status |= 1 << i;
-        bus.IRQBus[at(i)] = requested ? kColourIrqRequest : kColourBusIdle;
-        bus.IRQStatusLabelVisible[at(i + 1)] = requested;
-    }
+    for (int i = 0; i < kIrqLinesServed; ++i)
+        if (m.IRQRequest[at(i)] != 0) status |= 1 << i;
     m.IRQStatus = status;
+    if (status == 0 && drawnIrqStatus_ == 0 && d.peripheryBusRevision() == drawnIrqRevision_) {
+        d.setLiteral(Label::IRQStatusLabel0, "IRQ:  ---");
+        return;
+    }
+    for (int i = 0; i < kIrqLinesServed; ++i) {
+        const bool requested = (status & (1 << i)) != 0;
+        d.setBusEntry(&PeripheryBusDisplay::IRQBus, i, requested ? kColourIrqRequest : kColourBusIdle);
+        d.setBusEntry(&PeripheryBusDisplay::IRQStatusLabelVisible, i + 1, requested);
+    }
     if (status != 0) {
-        bus.IRQBus[7] = bus.IRQBus[6] = kColourIrqRequest;
+        d.setBusEntry(&PeripheryBusDisplay::IRQBus, 7, kColourIrqRequest);
+        d.setBusEntry(&PeripheryBusDisplay::IRQBus, 6, kColourIrqRequest);
         static constexpr char digits[] = "0123456789ABCDEF";
         char caption[] = "IRQ:  00H";
         caption[6] = digits[(status >> 4) & 0xF];
         caption[7] = digits[status & 0xF];
-        display_->setText(Label::IRQStatusLabel0, caption);
+        d.setText(Label::IRQStatusLabel0, caption);
     } else {
-        bus.IRQBus[7] = kColourBusIdle;
-        bus.IRQBus[6] = kColourControllerIdle;
-        display_->setLiteral(Label::IRQStatusLabel0, "IRQ:  ---");
+        d.setBusEntry(&PeripheryBusDisplay::IRQBus, 7, kColourBusIdle);
+        d.setBusEntry(&PeripheryBusDisplay::IRQBus, 6, kColourControllerIdle);
+        d.setLiteral(Label::IRQStatusLabel0, "IRQ:  ---");
     }
-    display_->setPeripheryBus(bus);
+    drawnIrqStatus_ = status;
+    drawnIrqRevision_ = d.peripheryBusRevision();
 }
 
 void BusSteps::IODMA_IRQ_StoreEvent() {
@@ -215,17 +227,16 @@ void BusSteps::IODMA_IRQ_StoreEvent() {
     display_->setLiteral(Label::IRQStatusLabel0, "IRQ:  ---");
 
     // Only the detected requests are consumed; one raised since waits for the next detection.
-    PeripheryBusDisplay bus = display_->peripheryBus();
-    bus.IRQBus[6] = kColourControllerIdle;
+    DisplayModel& d = *display_;
+    d.setBusEntry(&PeripheryBusDisplay::IRQBus, 6, kColourControllerIdle);
     m.IRQStatus = 0;
     for (int i = 0; i < kIrqLinesServed; ++i) {
         if ((status & (1 << i)) == 0) continue;
         m.IRQRequest[at(i)] = 0;
-        bus.IRQBus[at(i)] = kColourBusIdle;
-        bus.IRQStatusLabelVisible[at(i + 1)] = false;
+        d.setBusEntry(&PeripheryBusDisplay::IRQBus, i, kColourBusIdle);
+        d.setBusEntry(&PeripheryBusDisplay::IRQStatusLabelVisible, i + 1, false);
     }
-    bus.IRQBus[7] = kColourBusIdle;
-    display_->setPeripheryBus(bus);
+    d.setBusEntry(&PeripheryBusDisplay::IRQBus, 7, kColourBusIdle);
 
     if (ramRegister(p.IRQNextPort) != 0) return;
     // Lines 0..5 only: bits 6 and 7 have no service-routine address.

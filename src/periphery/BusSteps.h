@@ -54,6 +54,17 @@ private:
     ChipTable* chips_;
     DisplayModel* display_;
     BusLatches latches_{};
+    // What the last phase-1 and detection steps drew, and the bus display's
+    // revision right after: while neither changes, the lines stay as drawn.
+    struct Drawn {
+        int active = -1;
+        int readMask = -1;
+        int writeMask = -1;
+        std::uint64_t revision = ~0ull;
+    };
+    Drawn drawnPortCheck_;
+    int drawnIrqStatus_ = -1;
+    std::uint64_t drawnIrqRevision_ = ~0ull;
 };
 
 }  // namespace tw

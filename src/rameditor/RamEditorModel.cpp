@@ -211,20 +211,34 @@ void RamEditorModel::trackedRead(int address) {
 void RamEditorModel::trackedWrite(int address) {
     address &= kDisassemblyLines - 1;
     const int row = rowOf(address);
+    refreshRow(row);
+    selectRow(row);
+    fillBoxesFromRow(row);
+    refreshLine(address);
+    selectLine(address);
+    setStale(true);
+}
+
+void RamEditorModel::refreshCell(int address) {
+    address &= kDisassemblyLines - 1;
+    refreshRow(rowOf(address));
+    refreshLine(address);
+    setStale(true);
+}
+
+void RamEditorModel::refreshRow(int row) {
     RamRowText& text = rows_[static_cast<std::size_t>(row)];
     const RamRowText old = text;
     text = ramRowText(row);
     copyLabel(text, old.view(), 8);
     if (listener_) listener_->rowChanged(row);
-    selectRow(row);
-    fillBoxesFromRow(row);
+}
 
+void RamEditorModel::refreshLine(int address) {
     DisassemblyLine& line = lines_[static_cast<std::size_t>(address)];
     line.chars = disassemblyLineText(address);
     line.length = static_cast<std::uint8_t>(kDisassemblyLineChars);
     if (listener_) listener_->lineChanged(address);
-    selectLine(address);
-    setStale(true);
 }
 
 void RamEditorModel::markStale() { setStale(true); }

@@ -94,6 +94,9 @@ public:
     // that left the disassembly out of step.
     void trackedRead(int address);
     void trackedWrite(int address);
+    // The row and the disassembly line of a cell written while the editor
+    // only noted it, from the RAM, without moving the selection.
+    void refreshCell(int address);
     void markStale();
 
     // Moves and copies carry the values only; each cell keeps its `Adresse`.
@@ -119,6 +122,9 @@ private:
     void selectRow(int row);
     void selectLine(int line);
     void fillBoxesFromRow(int row);
+    // Row and line texts from the RAM (the row keeps its label).
+    void refreshRow(int row);
+    void refreshLine(int address);
     void fillBoxesFromRam(int row);
     void setStale(bool stale);
     void afterRowsChanged(int firstRow, int lastRow, bool changed);

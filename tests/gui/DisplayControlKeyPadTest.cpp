@@ -2,7 +2,10 @@
 #include "periphery/KeyPad.h"
 #include "periphery/gui/KeyPadKeys.h"
 
+#include <QFontMetrics>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -32,6 +35,25 @@ TEST_F(KeyPadKeysTest, ButtonsShowTheLayoutAndFollowItsChanges) {
     EXPECT_EQ(keys.key(69)->text(), "SPC");
     EXPECT_TRUE(keys.key(69)->isVisibleTo(&frame));
     EXPECT_EQ(keys.key(6)->palette().color(QPalette::Button), QColor(255, 0, 0));
+}
+
+// In every layout each key shows its whole caption in the frame's size.
+TEST_F(KeyPadKeysTest, EveryCaptionFitsItsKey) {
+    KeyPadKeys keys(&frame);
+    for (int layout = 0; layout <= 5; ++layout) {
+        KeyPad_SetLayout(layout);
+        keys.refresh();
+        for (int k = 0; k < kPadKeys; ++k) {
+            QPushButton* b = keys.key(k);
+            if (!b->isVisibleTo(&frame)) continue;
+            QStyleOptionButton option;
+            option.initFrom(b);
+            const QRect room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &option, b);
+            const QFontMetrics metrics(b->font());
+            EXPECT_LE(metrics.horizontalAdvance(b->text()), room.width()) << "layout " << layout << ": " << b->text().toStdString();
+            EXPECT_LE(metrics.height(), room.height()) << "layout " << layout << ": " << b->text().toStdString();
+        }
+    }
 }
 
 TEST_F(KeyPadKeysTest, AClickQueuesExactlyOneKey) {

@@ -2,6 +2,7 @@
 // holding what they hold, lines that cross no button or box and that end on
 // the element they connect.
 #include "mainwindow/DiagramLayout.h"
+#include "periphery/KeyPad.h"
 
 #include <gtest/gtest.h>
 
@@ -63,6 +64,33 @@ TEST(DiagramLayout, NoLineRunsOverAButtonBoxOrDisplay) {
                 << controls[i].name << " crosses " << controls[j].name;
         }
     }
+}
+
+// Frames, boxes, buttons and labels lie side by side: no two that share a
+// holder cover each other, and no frame covers another.
+TEST(DiagramLayout, NothingCoversItsNeighbour) {
+    const auto& controls = diagramControls();
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (isLine(controls[i].kind)) continue;
+        for (std::size_t j = i + 1; j < controls.size(); ++j) {
+            if (isLine(controls[j].kind)) continue;
+            const bool siblings = controls[i].parent == controls[j].parent;
+            const bool frames = controls[i].kind == ControlKind::Frame && controls[j].kind == ControlKind::Frame;
+            if (!siblings && !frames) continue;
+            EXPECT_FALSE(overlaps(windowRect(static_cast<int>(i)), windowRect(static_cast<int>(j))))
+                << controls[i].name << " covers " << controls[j].name;
+        }
+    }
+}
+
+// The key layouts are computed in the key pad's own size.
+TEST(DiagramLayout, TheKeyPadHasTheSizeItsKeysAreLaidOutIn) {
+    const Rect pad = at("KeyPadFrame");
+    EXPECT_EQ(pad.w * 15, kKeyPadFrameWidth);
+    EXPECT_EQ(pad.h * 15, kKeyPadFrameHeight);
+    EXPECT_EQ(diagramControls()[static_cast<std::size_t>(controlIndex("KeyPadFrame"))].text, "Key Pad");
+    // The trunks end above it: every chip they join lies higher.
+    for (int n = 0; n < 8; ++n) EXPECT_LE(at(arrayName("ICFrame", n)).bottom(), pad.y) << n;
 }
 
 // Each connection ends on the element it leads to.

@@ -1,5 +1,6 @@
 #include "mainwindow/gui/DiagramWidgets.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -74,9 +75,7 @@ void DiagramImage::paintEvent(QPaintEvent*) {
 
 UnitBox::UnitBox(QWidget* parent) : QWidget(parent) {}
 
-void UnitBox::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
+QPainterPath UnitBox::outline() const {
     const QRectF r = QRectF(rect()).adjusted(1, 1, -1, -1);
     const double notch = qMin(r.width() / 8, 12.0);
     // The classic ALU outline: two inputs on top, the notch between them.
@@ -89,9 +88,75 @@ void UnitBox::paintEvent(QPaintEvent*) {
     path.lineTo(r.right() - notch, r.bottom());
     path.lineTo(r.left() + notch, r.bottom());
     path.closeSubpath();
+    return path;
+}
+
+void UnitBox::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPainterPath path = outline();
     p.setPen(QPen(QColor(30, 30, 30), 1.2));
     p.setBrush(QColor(236, 240, 228));
     p.drawPath(path);
+}
+
+}  // namespace tw
+
+namespace tw {
+
+UnitLabel::UnitLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
+
+QStringList UnitLabel::shownLines() const {
+    const QString t = text();
+    const QFontMetricsF metrics(font());
+    // The room at the label's lower edge, where the unit's sides come closest.
+    qreal room = width();
+    if (const auto* unit = qobject_cast<const UnitBox*>(parentWidget())) {
+        const QRectF band(x(), y() + height() - 1, width(), 1);
+        const QRectF inside = unit->outline().intersected(QPainterPath([&] {
+            QPainterPath p;
+            p.addRect(band);
+            return p;
+        }())).boundingRect();
+        room = qMin(room, inside.width() - 2);
+    }
+    if (metrics.horizontalAdvance(t) <= room) return {t};
+    qsizetype at = t.lastIndexOf('(');
+    if (at <= 0) {
+        const qsizetype from = t.indexOf(QStringLiteral(":=")) + 2;
+        for (qsizetype i = t.size() - 1; i > from; --i) {
+            if (t[i] == '+' || t[i] == '-' || t[i] == '<' || t[i] == '=') {
+                at = i;
+                // "<>0" and "==0" stay whole.
+                while (at > from && (t[at - 1] == '<' || t[at - 1] == '=')) --at;
+                break;
+            }
+        }
+    }
+    if (at <= 0) return {t};
+    return {t.left(at), t.mid(at)};
+}
+
+QList<QRectF> UnitLabel::lineRects() const {
+    const QStringList lines = shownLines();
+    const QFontMetricsF metrics(font());
+    const qreal lineHeight = metrics.height();
+    const qreal top = (height() - lineHeight * lines.size()) / 2;
+    QList<QRectF> rects;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const qreal w = metrics.horizontalAdvance(lines[i]);
+        rects.append(QRectF((width() - w) / 2, top + i * lineHeight, w, lineHeight));
+    }
+    return rects;
+}
+
+void UnitLabel::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setFont(font());
+    p.setPen(palette().color(QPalette::WindowText));
+    const QStringList lines = shownLines();
+    const QList<QRectF> rects = lineRects();
+    for (qsizetype i = 0; i < lines.size(); ++i) p.drawText(rects[i], Qt::AlignCenter | Qt::TextSingleLine, lines[i]);
 }
 
 }  // namespace tw

@@ -3,11 +3,14 @@
 
 #include "captions/MainWindowCaptions.h"
 #include "core/AluTexts.h"
+#include "core/DiagramTexts.h"
 #include "core/IoPortMap.h"
 #include "core/LineSimulation.h"
 #include "core/MachineInit.h"
+#include "core/MachineObserver.h"
 #include "core/MachineState.h"
 #include "core/PhaseEngine.h"
+#include "core/Clock.h"
 #include "core/gui/ToolkitLanguage.h"
 #include "mainwindow/DiagramLayout.h"
 #include "mainwindow/gui/MainWindowServices.h"
@@ -53,6 +56,20 @@ private:
     MainWindow& w_;
 };
 
+// A dialog's button changed the bus display between two phases: show it now,
+// not at the next timer tick.
+class MainWindow::DisplayFollower final : public MachineObserver {
+public:
+    explicit DisplayFollower(MainWindow& w) : w_(w) { addObserver(this); }
+    ~DisplayFollower() override { removeObserver(this); }
+    void displayChanged() override {
+        if (!w_.closing_) w_.render();
+    }
+
+private:
+    MainWindow& w_;
+};
+
 const QStringList& MainWindow::minimiseHideList() {
     static const QStringList list = {
         "MikrocodeROM", "ExternesRAM", "Maschinensprachebefehle", "PerformanceIndexForm", "ImportROMForm",
@@ -74,11 +91,10 @@ MainWindow::MainWindow(MainWindowServices* services, WorkFileUi* workUi, QWidget
       services_(services != nullptr ? *services : defaultMainWindowServices()),
       ownWorkUi_(workUi == nullptr ? std::make_unique<QtWorkFileUi>(this, [this] { showCaption(); }) : nullptr),
       workUi_(workUi != nullptr ? workUi : ownWorkUi_.get()),
-      run_(std::make_unique<RunController>(engine(), services_, [this] {
-          render();
-          QCoreApplication::processEvents();
-      })),
-      modes_(std::make_unique<Modes>(*this)) {
+      run_(std::make_unique<RunController>(engine(), services_, [this] { yieldDuringRun(); })),
+      pacing_(systemClock()),
+      modes_(std::make_unique<Modes>(*this)),
+      displayFollower_(std::make_unique<DisplayFollower>(*this)) {
     setObjectName("Tarnwelder");
     registerSecondaryWindows(windowRegistry());
     setWorkFileUi(workUi_);
@@ -86,6 +102,16 @@ MainWindow::MainWindow(MainWindowServices* services, WorkFileUi* workUi, QWidget
     buildMenus();
     connectControls();
     loadSequence();
+}
+
+// A tact changes state only; what it changed is shown by the next repaint,
+// at the screen's rate, and by the repaint after the run.
+void MainWindow::yieldDuringRun() {
+    const MachineState& m = machine();
+    const YieldPacing::Work work = pacing_.onYield(m.InterneAktivitaeten == 1, m.StepDelay);
+    if (!work.runEventLoop) return;
+    if (work.repaint) render();
+    QCoreApplication::processEvents();
 }
 
 MainWindow::~MainWindow() {
@@ -237,7 +263,11 @@ void MainWindow::clickLanguage(int sprache) {
     if (QAction* a = action("Sprache_Deutsch")) a->setEnabled(m.Sprache != 0);
     if (QAction* a = action("Sprache_Englisch")) a->setEnabled(m.Sprache != 1);
     MenueBeschriftungaendern();
+    showTextsInNewLanguage();
     HauptfensterBeschriftungaendern();
+    // The placeholders the mode entry shows at a start in this language: a
+    // switch and a start show the same captions.
+    Init_Beschriftung();
     run_->showCaptions();
     // The caption operations of these windows load them hidden; showing them
     // is no change of the work.
@@ -248,6 +278,21 @@ void MainWindow::clickLanguage(int sprache) {
     m.DatenGeaendert = mark;
     Load_ToolTipps();
     render();
+}
+
+// The texts the phases, the reset and the design show in one of the two
+// languages follow the switch; so do the next-address rule texts.
+void MainWindow::showTextsInNewLanguage() {
+    const int sprache = machine().Sprache;
+    Init_MCAROperationen(sprache);
+    DisplayModel& d = displayModel();
+    showTextsInLanguage(d, sprache);
+    for (const LanguageText* design : {&kDmaDesign, &kMaskNonZero}) {
+        if (d.revision(design->label) != 0) continue;
+        if (QWidget* w = labelWidgets_[static_cast<std::size_t>(design->label)]) {
+            setWidgetText(w, qs(sprache == 0 ? design->german : design->english));
+        }
+    }
 }
 
 void MainWindow::closeSecondaryWindows(const QStringList& names) {

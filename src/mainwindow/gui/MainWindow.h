@@ -6,6 +6,7 @@
 #include "captions/gui/DiagramControls.h"
 #include "core/DisplayModel.h"
 #include "core/RunController.h"
+#include "core/YieldPacing.h"
 #include "mainwindow/DiagramParts.h"
 #include "mainwindow/SimulationLevels.h"
 #include "mainwindow/SimulationModes.h"
@@ -83,12 +84,14 @@ protected:
 
 private:
     class Modes;
+    class DisplayFollower;
     struct Override {
         bool active = false;
         std::string text;
         std::uint64_t revision = 0;
     };
 
+    void yieldDuringRun();
     void buildDiagram();
     void buildMenus();
     void connectControls();
@@ -110,6 +113,7 @@ private:
     void reloadEditorsHidden();
     void closeSecondaryWindows(const QStringList& names);
     void showCaption();
+    void showTextsInNewLanguage();
     void busy(bool on);
     void putWorkInPlace();
 
@@ -117,7 +121,9 @@ private:
     std::unique_ptr<WorkFileUi> ownWorkUi_;
     WorkFileUi* workUi_;
     std::unique_ptr<RunController> run_;
+    YieldPacing pacing_;
     std::unique_ptr<Modes> modes_;
+    std::unique_ptr<DisplayFollower> displayFollower_;
     DiagramModel diagram_;
     SimulationLevels levels_{diagram_};
     ModeMenuState modeMenu_;
@@ -143,6 +149,8 @@ private:
     std::array<DiagramLine*, 11> dmaReadLines_{};
 
     std::map<QString, QAction*> actions_;
+    std::uint64_t shownMenusControls_ = ~0ull;  // what renderMenus last showed
+    std::uint64_t shownMenusDiagram_ = ~0ull;
     QScrollBar* speedbar_ = nullptr;
     QTimer* speedMonitor_ = nullptr;
     bool closing_ = false;

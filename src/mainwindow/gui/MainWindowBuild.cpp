@@ -101,7 +101,9 @@ void MainWindow::buildDiagram() {
             break;
         }
         case ControlKind::Label: {
-            auto* l = new QLabel(text, parentWidget);
+            const bool inUnit = c.parent >= 0 && controls[static_cast<std::size_t>(c.parent)].kind == ControlKind::AluBox;
+            // Texts inside a unit's outline stay clear of its slanted sides.
+            auto* l = inUnit ? new UnitLabel(text, parentWidget) : new QLabel(text, parentWidget);
             l->setTextFormat(Qt::PlainText);
             if (c.name.rfind("Allzweckregister", 0) == 0) {
                 l->setWordWrap(true);
@@ -122,8 +124,7 @@ void MainWindow::buildDiagram() {
                 p.setColor(QPalette::WindowText, QColor(30, 30, 30));
                 l->setPalette(p);
                 l->setIndent(3);
-            } else if (c.parent >= 0 && controls[static_cast<std::size_t>(c.parent)].kind == ControlKind::AluBox) {
-                // Texts inside a unit's outline stay clear of its slanted sides.
+            } else if (inUnit) {
                 l->setAlignment(Qt::AlignCenter);
             } else if (c.name.rfind("SpecChar(", 0) == 0) {
                 l->setAlignment(Qt::AlignCenter);
@@ -161,6 +162,10 @@ void MainWindow::buildDiagram() {
             s->setRange(0, 31);
             s->setSingleStep(1);
             s->setPageStep(4);
+            // Tab reaches it; Right and Up speed up, Left and Down slow down
+            // (a bare QScrollBar inverts its keys for scrolling content).
+            s->setFocusPolicy(Qt::StrongFocus);
+            s->setInvertedControls(false);
             speedbar_ = s;
             w = s;
             break;
@@ -186,7 +191,7 @@ void MainWindow::buildDiagram() {
             continue;
         }
         if (c.kind != ControlKind::Frame && c.name.rfind("Allzweckregister", 0) != 0) w->setFont(c.kind == ControlKind::TextBox ? mono : small);
-        if (c.name == "MaskenALULabel") {
+        if (c.name == "MaskenALULabel" || c.name.rfind("SpecChar(", 0) == 0) {
             QFont f = small;
             f.setPointSizeF(6.5);
             w->setFont(f);

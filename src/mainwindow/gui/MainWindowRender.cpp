@@ -2,6 +2,7 @@
 #include "mainwindow/gui/MainWindow.h"
 #include "mainwindow/gui/MainWindowShared.h"
 
+#include "core/MachineObserver.h"
 #include "core/Windows1252.h"
 #include "mainwindow/gui/DiagramWidgets.h"
 #include "windowparts/WindowRegistry.h"
@@ -13,14 +14,23 @@ namespace tw {
 
 using namespace mainwindow_detail;
 
-// Runs once per tact during a run: it compares revisions and touches only
-// what changed, and Qt coalesces the repaints.
+// Runs at the screen's rate during a run and after every action: it compares
+// revisions and touches only what changed, and Qt coalesces the repaints.
 void MainWindow::render() {
+    // The windows that follow a tracked run move their selection here, once.
+    if (runInProgress()) notifyCatchUp(false);
     renderDiagram();
     renderControls();
     renderLabels();
     renderLines();
-    renderMenus();
+    // No menu changes while a run goes unless the view or the controls do.
+    const bool menusDue = !run_->insideRunLoop() || shownMenusControls_ != displayModel().controlsRevision() ||
+                          shownMenusDiagram_ != diagram_.generation();
+    if (menusDue) {
+        shownMenusControls_ = displayModel().controlsRevision();
+        shownMenusDiagram_ = diagram_.generation();
+        renderMenus();
+    }
     periphery_.refresh();
 }
 

@@ -277,6 +277,7 @@ void RamEditorWindow::Disassembler() { model_.Disassembler(); }
 
 void RamEditorWindow::followRead(int address) { model_.trackedRead(address); }
 void RamEditorWindow::followWrite(int address) { model_.trackedWrite(address); }
+void RamEditorWindow::refreshCell(int address) { model_.refreshCell(address); }
 void RamEditorWindow::markDisassemblyStale() { model_.markStale(); }
 
 void RamEditorWindow::showEvent(QShowEvent* event) {

@@ -35,6 +35,7 @@ public:
     // Tracked accesses and a RAM write that left the disassembly out of step.
     void followRead(int address);
     void followWrite(int address);
+    void refreshCell(int address);
     void markDisassemblyStale();
 
     RamEditorModel& model() { return model_; }

@@ -51,13 +51,43 @@ void refreshRomWindows() {
 }
 
 void RomTracking::segmentFetched(int segment) {
+    if (runInProgress()) {
+        pendingSegment_ = segment;
+        return;
+    }
     // The overview's list and marked segment follow even while it is hidden.
     instructionOverviewWindow(true);
     instructionOverview().selectLine(segment);
 }
 
 void RomTracking::microcodeFetched(int address) {
+    if (runInProgress()) {
+        pendingWord_ = address;
+        return;
+    }
     if (RomEditorWindow* editor = romEditorWindow(true)) editor->followFetch(address);
+}
+
+void RomTracking::catchUp(bool runEnded) {
+    // During the run a hidden or unloaded window only remembers; at the end a
+    // fetch loads it hidden, as it does outside a run.
+    if (pendingSegment_ >= 0 && pendingSegment_ != shownSegment_) {
+        InstructionOverviewWindow* overview = instructionOverviewWindow(runEnded);
+        if (overview != nullptr && (runEnded || overview->isVisible())) {
+            instructionOverview().selectLine(pendingSegment_);
+            shownSegment_ = pendingSegment_;
+            pendingSegment_ = -1;
+        }
+    }
+    if (pendingWord_ >= 0 && pendingWord_ != shownWord_) {
+        RomEditorWindow* editor = romEditorWindow(runEnded);
+        if (editor != nullptr && (runEnded || editor->isVisible())) {
+            editor->followFetch(pendingWord_);
+            shownWord_ = pendingWord_;
+            pendingWord_ = -1;
+        }
+    }
+    if (runEnded) pendingSegment_ = pendingWord_ = shownSegment_ = shownWord_ = -1;
 }
 
 void RomTracking::romWordsReplaced() { refreshRomWindows(); }

@@ -36,11 +36,20 @@ void refreshRomWindows();
 // Follows tracked word fetches: the overview selects the segment's line, the ROM
 // editor selects the word, marks its segment and shows its fields. Words
 // written from outside (an import) are shown anew (refreshRomWindows).
+// During a run both only note the last fetch, and move to it when the run
+// repaints (the windows on view) and once at the end, only when it changed.
 class RomTracking : public MachineObserver {
 public:
     void segmentFetched(int segment) override;
     void microcodeFetched(int address) override;
+    void catchUp(bool runEnded) override;
     void romWordsReplaced() override;
+
+private:
+    int pendingSegment_ = -1;
+    int pendingWord_ = -1;
+    int shownSegment_ = -1;  // what the windows were last moved to during this run
+    int shownWord_ = -1;
 };
 RomTracking& romTracking();
 

@@ -1,0 +1,186 @@
+// The program's free run as a user gets it: the real main window, offscreen,
+// runs a timed free run (the FreeRun button, stopped by a second click from a
+// timer) and counts MikrocodeZaehler. Beside it, in turn, the engine runs the
+// same program as the program runs it, so "vsEngine" is the free run's rate
+// over the engine's in one binary. Arguments: program, ROM and RAM editors
+// open and following.
+#include "AllocationCounter.h"
+#include "BenchPrograms.h"
+
+#include "core/MachineObserver.h"
+#include "core/MachineState.h"
+#include "core/PhaseEngine.h"
+#include "mainwindow/gui/MainWindow.h"
+#include "mainwindow/gui/MainWindowServices.h"
+#include "workfiles/WorkFileUi.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+
+namespace {
+
+using namespace tw;
+
+// Nothing is shown, asked or stored (no help, no setting written).
+struct SilentServices : MainWindowServices {
+    void showInformation(std::string_view, std::string_view) override {}
+    bool askYesNo(std::string_view, std::string_view) override { return true; }
+    void showHelp(std::string_view) override {}
+    void closeAllHelp() override {}
+    void showAbout(QWidget*) override {}
+    void storeLanguage(int) override {}
+    void loadToolTips(QWidget&) override {}
+    void centre(QWidget&) override {}
+    void printerSetup(QWidget*) override {}
+    std::string chooseWorkToOpen(QWidget*, std::string_view) override { return {}; }
+    void closingWait() override {}
+    void endProgram() override {}
+};
+
+struct SilentWorkUi : WorkFileUi {
+    PromptAnswer askYesNoCancel(const std::string&, const std::string&) override { return PromptAnswer::No; }
+    bool askYesNo(const std::string&, const std::string&) override { return false; }
+    std::string chooseFileToSave(const FileDialogRequest&) override { return {}; }
+    void showWarning(const std::string&, const std::string&) override {}
+};
+
+constexpr int kRunMilliseconds = 100;
+constexpr int kEngineBatch = 10000;
+
+double secondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+class Program {
+public:
+    Program() {
+        window_.show();
+        // The rate display would reset the counter every two seconds.
+        if (auto* monitor = window_.findChild<QTimer*>("SpeedMonitor")) monitor->stop();
+    }
+
+    // The microcode simulation mode after a reset, with internal activities
+    // and line simulation off and tracking on, the editors open or closed.
+    void prepare(bench::Program program, bool editorsOpen) {
+        window_.clickMicrocodeSimulation();
+        bench::loadProgram(program);
+        click("Grundzustand");
+        bench::setProgramRegisters();
+        setOption("InternalActiveMenue", false);
+        setOption("LeitungssimulationMenue", false);
+        setOption("RAMROMTrackingMenue", true);
+        if (editorsOpen) {
+            window_.action("ROM_Editor_Menu")->trigger();
+            window_.action("RAM_Editor_Menu")->trigger();
+        }
+        QApplication::processEvents();
+    }
+
+    // One timed free run: microinstructions, seconds and allocations.
+    struct Run {
+        double tacts = 0;
+        double seconds = 0;
+        std::uint64_t allocations = 0;
+    };
+    Run freeRun() {
+        QPushButton* button = window_.findChild<QPushButton*>("FreeRun");
+        QTimer::singleShot(kRunMilliseconds, &window_, [button] { button->click(); });
+        const double before = machine().MikrocodeZaehler;
+        const std::uint64_t allocationsBefore = bench::allocationCount();
+        const auto start = std::chrono::steady_clock::now();
+        button->click();  // returns when the run has ended
+        Run run;
+        run.seconds = secondsSince(start);
+        run.allocations = bench::allocationCount() - allocationsBefore;
+        run.tacts = machine().MikrocodeZaehler - before;
+        return run;
+    }
+
+    // The engine as the run drives it, its tracked events noted by the windows.
+    double engineSeconds() {
+        PhaseEngine& e = engine();
+        setRunInProgress(true);
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < kEngineBatch; ++i) e.MCZyklusVervollstaendigen();
+        const double seconds = secondsSince(start);
+        setRunInProgress(false);
+        notifyCatchUp(true);
+        return seconds;
+    }
+
+    void closeEditors() {
+        for (const char* name : {"MikrocodeROM", "ExternesRAM"})
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == name) w->hide();
+    }
+
+private:
+    void click(const char* name) { window_.findChild<QPushButton*>(name)->click(); }
+    void setOption(const char* name, bool on) {
+        QAction* a = window_.action(name);
+        if (a->isChecked() == on) return;
+        a->setChecked(on);
+        window_.clickOption(name);
+    }
+
+    SilentServices services_;
+    SilentWorkUi workUi_;
+    MainWindow window_{&services_, &workUi_};
+};
+
+Program& program() {
+    static Program p;
+    return p;
+}
+
+void BM_FreeRun(benchmark::State& state) {
+    const auto which = static_cast<bench::Program>(state.range(0));
+    const bool editorsOpen = state.range(1) != 0;
+    Program& p = program();
+    p.prepare(which, editorsOpen);
+    double tacts = 0;
+    double seconds = 0;
+    double engineTacts = 0;
+    double engineSeconds = 0;
+    std::uint64_t allocations = 0;
+    for (auto _ : state) {
+        const Program::Run run = p.freeRun();
+        state.SetIterationTime(run.seconds);
+        tacts += run.tacts;
+        seconds += run.seconds;
+        allocations += run.allocations;
+        engineSeconds += p.engineSeconds();
+        engineTacts += kEngineBatch;
+    }
+    p.closeEditors();
+    state.counters["MCPS"] = seconds > 0 ? tacts / seconds : 0;
+    state.counters["allocsPerMI"] = tacts > 0 ? static_cast<double>(allocations) / tacts : 0;
+    if (seconds > 0 && engineSeconds > 0) state.counters["vsEngine"] = (tacts / seconds) / (engineTacts / engineSeconds);
+    state.SetLabel(std::string(bench::kProgramNames[which]) + (editorsOpen ? " editors open" : ""));
+}
+BENCHMARK(BM_FreeRun)
+    ->Args({bench::kNop, 0})
+    ->Args({bench::kRam, 0})
+    ->Args({bench::kNop, 1})
+    ->Args({bench::kRam, 1})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
