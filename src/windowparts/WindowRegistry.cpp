@@ -7,9 +7,10 @@
 
 namespace tw {
 
-void WindowRegistry::add(const QString& name, Factory factory, CloseAction onClose) {
+void WindowRegistry::add(const QString& name, Factory factory, CloseAction onClose, AfterLoad afterLoad) {
     Entry& entry = entries_[name];
     entry.factory = std::move(factory);
+    entry.afterLoad = std::move(afterLoad);
     entry.onClose = onClose;
 }
 
@@ -34,6 +35,11 @@ QWidget* WindowRegistry::load(const QString& name) {
     widget->installEventFilter(this);
     entry.widget = widget;
     entry.closing = false;
+    if (entry.afterLoad) {
+        QPointer<QWidget> guard(widget);
+        entry.afterLoad(widget);
+        if (!guard || entry.widget != guard) return nullptr;  // unloaded by its own load sequence
+    }
     emit windowLoaded(name);
     return widget;
 }

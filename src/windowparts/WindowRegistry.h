@@ -37,9 +37,13 @@ class WindowRegistry : public QObject {
 public:
     enum class CloseAction { Hide, Unload };
     using Factory = std::function<QWidget*()>;
+    // Runs once a new window is registered as loaded, before windowLoaded:
+    // a load sequence that reaches the same name again (a nested Update)
+    // finds this window instead of making a second one.
+    using AfterLoad = std::function<void(QWidget*)>;
 
     // Adds or replaces the factory of a window name.
-    void add(const QString& name, Factory factory, CloseAction onClose);
+    void add(const QString& name, Factory factory, CloseAction onClose, AfterLoad afterLoad = {});
     bool isRegistered(const QString& name) const;
 
     // The window if it is loaded, else nullptr. Never loads.
@@ -80,6 +84,7 @@ protected:
 private:
     struct Entry {
         Factory factory;
+        AfterLoad afterLoad;
         CloseAction onClose = CloseAction::Hide;
         QPointer<QWidget> widget;
         bool closing = false;

@@ -4,6 +4,9 @@
 #include "workfiles/WorkFileWriter.h"
 #include "workfiles/WorkPair.h"
 
+#include <filesystem>
+#include <system_error>
+
 namespace tw {
 
 std::string listingFileBytes(const std::vector<std::string>& lines) {
@@ -40,8 +43,13 @@ ListingExportOutcome exportListing(const MachineState& m, WorkFileUi& ui, Listin
     if (path.empty()) return ListingExportOutcome::Cancelled;
 
     ListingWriteMode mode = ListingWriteMode::Overwrite;
-    switch (ui.askYesNoCancel(listing_texts::kOverwriteTitle.in(sprache),
-                              listing_texts::overwriteQuestion(memory, path).in(sprache))) {
+    // Only a file that is there can be overwritten or appended to.
+    std::error_code missing;
+    const PromptAnswer answer = std::filesystem::exists(path, missing)
+                                    ? ui.askYesNoCancel(listing_texts::kOverwriteTitle.in(sprache),
+                                                        listing_texts::overwriteQuestion(memory, path).in(sprache))
+                                    : PromptAnswer::Yes;
+    switch (answer) {
     case PromptAnswer::Yes:
         break;
     case PromptAnswer::Cancel:

@@ -86,14 +86,14 @@ std::string romWordLine(const MikroCodeWort& w, int index) {
     return line;
 }
 
-std::vector<std::string> printedRemarkLines(std::string_view remark) {
-    std::string text(withoutTrailingBlanks(remark));
-    for (std::size_t p = text.find("\r\n"); p != std::string::npos; p = text.find("\r\n", p + 2)) {
-        text[p] = ';';
-        text[p + 1] = ' ';
+namespace {
+
+// One remark line cut into printed lines of at most 80 characters.
+void appendWrapped(std::string_view rest, std::vector<std::string>& lines) {
+    if (rest.empty()) {
+        lines.emplace_back();
+        return;
     }
-    std::vector<std::string> lines;
-    std::string_view rest(text);
     while (!rest.empty()) {
         if (rest.size() <= kPrintedLineMax) {
             lines.emplace_back(rest);
@@ -108,6 +108,22 @@ std::vector<std::string> printedRemarkLines(std::string_view remark) {
             lines.emplace_back(rest.substr(0, blank));
             rest.remove_prefix(blank + 1);
         }
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> printedRemarkLines(std::string_view remark) {
+    // Trailing blanks and line ends print nothing.
+    while (!remark.empty() && (remark.back() == ' ' || remark.back() == '\r' || remark.back() == '\n'))
+        remark.remove_suffix(1);
+    std::vector<std::string> lines;
+    if (remark.empty()) return lines;
+    for (;;) {
+        const std::size_t end = remark.find("\r\n");
+        appendWrapped(remark.substr(0, end), lines);
+        if (end == std::string_view::npos) break;
+        remark.remove_prefix(end + 2);
     }
     return lines;
 }

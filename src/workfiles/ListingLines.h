@@ -53,9 +53,10 @@ std::string ramTableLine(const MachineState& m, int address);
 // The 64-character line of word i with all its fields.
 std::string romWordLine(const MikroCodeWort& word, int index);
 
-// A remark as printed: trailing blanks dropped, CR LF read as "; ", cut into
-// lines of at most 80 characters at the first blank from the 60th character
-// on (the blank dropped), or at 80 characters where there is none.
+// A remark as printed: trailing blanks and line ends dropped, each of its
+// lines a printed line as the export writes it; a line longer than 80
+// characters is cut at the first blank from the 60th character on (the blank
+// dropped), or at 80 characters where there is none.
 std::vector<std::string> printedRemarkLines(std::string_view remark);
 
 }  // namespace tw

@@ -101,3 +101,23 @@ TEST(DisplayModelTest, LineColoursKeepMarkedLinesAndRestoringCountsOn) {
 
 }  // namespace
 }  // namespace tw
+
+namespace tw {
+namespace {
+
+TEST(DisplayModelBusEntry, ChangesTheRevisionOnlyWhenTheEntryChanges) {
+    DisplayModel d;
+    d.setBusEntry(&PeripheryBusDisplay::IRQBus, 6, kColourControllerIdle);
+    const std::uint64_t first = d.peripheryBusRevision();
+    EXPECT_GT(first, 0u);
+    EXPECT_EQ(d.peripheryBus().IRQBus[6], kColourControllerIdle);
+    d.setBusEntry(&PeripheryBusDisplay::IRQBus, 6, kColourControllerIdle);
+    d.setBusEntry(&PeripheryBusDisplay::DMAStatusLabelVisible, 3, false);
+    EXPECT_EQ(d.peripheryBusRevision(), first);
+    d.setBusEntry(&PeripheryBusDisplay::DMAStatusLabelVisible, 3, true);
+    EXPECT_GT(d.peripheryBusRevision(), first);
+    EXPECT_TRUE(d.peripheryBus().DMAStatusLabelVisible[3]);
+}
+
+}  // namespace
+}  // namespace tw

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest/QTest>
@@ -358,6 +359,32 @@ TEST_F(MainWindowTest, ResetThenSinglePhaseChangesTheShownRegisters) {
     click(*w, "Einzelphasetaste");
     EXPECT_EQ(text(*w, "X_Register"), r0);
     EXPECT_EQ(text(*w, "Einzelphasetaste"), "Rechenphase Phase &2");
+}
+
+TEST_F(MainWindowTest, TheSpeedBarTakesTheFocusByTabAndMovesWithTheArrowKeys) {
+    auto w = makeWindow();
+    w->clickMicrocodeSimulation();  // the speed bar works outside the exploration mode
+    w->clickLevel(LevelItem::Komplette_CPU);
+    click(*w, "Grundzustand");
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    auto* bar = qobject_cast<QScrollBar*>(w->control("Speedbar"));
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->isEnabled());
+    // Tab from the control before it lands on the bar.
+    QWidget* before = bar->previousInFocusChain();
+    while (before != nullptr && (before->focusPolicy() & Qt::TabFocus) == 0) before = before->previousInFocusChain();
+    ASSERT_NE(before, nullptr);
+    before->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), bar);
+    const int start = bar->value();
+    QTest::keyClick(bar, Qt::Key_Right);
+    EXPECT_EQ(bar->value(), start + 1);
+    QTest::keyClick(bar, Qt::Key_Left);
+    QTest::keyClick(bar, Qt::Key_Left);
+    EXPECT_EQ(bar->value(), start > 0 ? start - 1 : 0);
 }
 
 TEST_F(MainWindowTest, PlaceholderCaptionsKeepTheValues) {

@@ -206,11 +206,23 @@ TEST_F(NumberSystemDialogTest, HelpButtonAndF1OpenTheEditorsPage) {
             EXPECT_NE(help, nullptr);
             if (help) {
                 EXPECT_TRUE(help->currentPage().endsWith("systemzahl-editor.htm")) << help->currentPage().toStdString();
+                EXPECT_TRUE(help->isVisible());
+                // The modal entry does not block it: a click on its window reaches its buttons at once.
+                auto* home = help->findChild<QWidget*>("HelpHome");
+                ASSERT_NE(home, nullptr);
+                ASSERT_NE(help->windowHandle(), nullptr);
+                QTest::mouseClick(help->windowHandle(), Qt::LeftButton, {}, home->mapTo(help, home->rect().center()));
+                EXPECT_TRUE(help->currentPage().endsWith("index.htm")) << help->currentPage().toStdString();
             }
             EXPECT_EQ(box(d, NumberBox::Hex)->text(), "00");
-            CloseAllHelpWindows();
             d.reject();
         });
+        // The entry has gone; the help it opened stays open on its own.
+        HelpWindow* help = HelpWindow::openWindow(0);
+        ASSERT_NE(help, nullptr);
+        EXPECT_TRUE(help->isVisible());
+        EXPECT_EQ(help->parentWidget(), nullptr);
+        CloseAllHelpWindows();
     }
 }
 

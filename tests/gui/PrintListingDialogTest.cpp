@@ -11,9 +11,13 @@
 #include "workfiles/TempFolder.h"
 #include "workfiles/gui/PrintAddressEntry.h"
 #include "workfiles/gui/PrintListingDialog.h"
+#include "workfiles/gui/PrintQtPrinter.h"
 #include "workfiles/gui/PrintWindows.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QPrinter>
+#include <QTimer>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -198,6 +202,42 @@ TEST_F(PrintListingDialogTest, PrintingSendsOneJobAndClosesTheWindow) {
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
+// The program's own printer: what the printer setup configured (here a PDF
+// file) takes the listing as one job, and no dialog asks anything.
+TEST_F(PrintListingDialogTest, AListingPrintsOnTheConfiguredPrinterWithoutAsking) {
+    tw::testing::TempFolder folder;
+    const QString pdf = QString::fromStdString(folder / "listing.pdf");
+    QPrinter& configured = listingPrinter();
+    configured.setOutputFormat(QPrinter::PdfFormat);
+    configured.setOutputFileName(pdf);
+    services.printer = nullptr;
+    setPrintListingServices(&services);
+    bool asked = false;
+    QTimer watchdog;  // a dialog that asks would block the test: close it and fail
+    QObject::connect(&watchdog, &QTimer::timeout, [&asked] {
+        if (QWidget* modal = QApplication::activeModalWidget(); modal != nullptr && modal->inherits("QPrintDialog")) {
+            asked = true;
+            modal->close();
+        }
+    });
+    watchdog.start(50);
+    {
+        PrintListingDialog dialog(ListingMemory::Rom);
+        dialog.show();
+        click(dialog, "Drucken");
+        EXPECT_FALSE(dialog.isVisible());
+    }
+    configured.setOutputFileName({});
+    EXPECT_FALSE(asked);
+    QFile printed(pdf);
+    ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+    const QByteArray bytes = printed.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF"));
+    EXPECT_GT(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 1)
+        << "a whole ROM listing fills more than one page";
+    EXPECT_TRUE(ui.warnings.empty());
+}
+
 TEST_F(PrintListingDialogTest, APrintCancelledOrFailedKeepsTheWindowOpen) {
     for (PrintOutcome outcome : {PrintOutcome::Cancelled, PrintOutcome::Failed}) {
         printer.outcome = outcome;
@@ -224,7 +264,10 @@ TEST_F(PrintListingDialogTest, ExportWritesTheTextFileAndTheWindowStaysOpen) {
     EXPECT_EQ(tw::testing::fileBytes(folder / "work.TXT"), "\r\nSegment: 01H\r\nMnemonik: OpCode 01H          \r\n");
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(dialog.range().start, 4);
+    EXPECT_TRUE(ui.questions.empty()) << "there was no file to overwrite";
+    click(dialog, "File");  // now there is
     EXPECT_EQ(ui.questions, std::vector<std::string>{"Textdatei überschreiben"});
+    EXPECT_EQ(tw::testing::fileBytes(folder / "work.TXT"), "\r\nSegment: 01H\r\nMnemonik: OpCode 01H          \r\n");
     EXPECT_EQ(machine().DatenGeaendert, 0);
 }
 

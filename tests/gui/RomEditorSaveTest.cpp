@@ -5,11 +5,14 @@
 #include "workfiles/WorkFileLayout.h"
 #include "workfiles/WorkFileReader.h"
 #include "workfiles/WorkFileWriter.h"
+#include "workfiles/gui/QtWorkFileUi.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -40,6 +43,35 @@ protected:
     QTemporaryDir folder;
     QPushButton* saveButton = nullptr;
 };
+
+// Save As goes through the main window's seam, but its dialog is the editor's,
+// so that cancelled it hands the focus back to the editor, not the main window.
+TEST_F(RomEditorSaveTest, ACancelledSaveAsDialogBelongsToTheEditorThatKeepsItsPlace) {
+    machine().DateiName = "Quimbrel";  // no work chosen: Save asks for a name
+    machine().DatenGeaendert = 1;
+    QWidget mainWindow;
+    mainWindow.show();
+    QtWorkFileUi mainUi(&mainWindow);
+    setWorkFileUi(&mainUi);
+    RomEditorWindow* editor = romEditorWindow(false);
+    editor->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
+    QWidget* dialogOwner = nullptr;
+    bool dialogShown = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialogShown = true;
+        dialogOwner = dialog->parentWidget();
+        dialog->reject();
+    });
+    saveButton->click();
+    setWorkFileUi(nullptr);
+    EXPECT_TRUE(dialogShown);
+    EXPECT_EQ(dialogOwner, editor);  // the window manager gives the focus back to it
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(machine().DatenGeaendert, 1);
+}
 
 TEST_F(RomEditorSaveTest, WritesEveryRecordAtItsOffset) {
     word(9).Mnemonik = "ADD";

@@ -72,8 +72,11 @@ protected:
 };
 
 TEST_F(ListingExportTest, YesCreatesOrEmptiesTheTextFileWithCrLfLines) {
+    ui.overwrite = PromptAnswer::Cancel;  // a missing file is written without a question
     EXPECT_EQ(run(), ListingExportOutcome::Written);
+    EXPECT_TRUE(ui.asked.empty());
     EXPECT_EQ(fileBytes(txt()), "\r\n\r\nRAM-Tabelle:\r\n0000H: 00H \r\n");
+    ui.overwrite = PromptAnswer::Yes;
     // A longer old file is replaced whole, nothing of it trails.
     writeBytes(txt(), std::string(500, 'o'));
     lines = {"short"};
@@ -81,7 +84,7 @@ TEST_F(ListingExportTest, YesCreatesOrEmptiesTheTextFileWithCrLfLines) {
     EXPECT_EQ(fileBytes(txt()), "short\r\n");
     EXPECT_EQ(ui.busyPeak, 1);
     EXPECT_EQ(ui.busyDepth, 0);
-    ASSERT_EQ(ui.asked.size(), 2u);
+    ASSERT_EQ(ui.asked.size(), 1u);
     EXPECT_EQ(ui.asked[0], "Textdatei überschreiben|Soll die Textausgabe die Textdatei \r\n'" + txt() +
                                "'\r\nüberschreiben?\r\n\r\nMit 'Nein' haben Sie die Möglichkeit, den Export\r\n"
                                "an eine existierende Datei durchzuführen.");
@@ -96,9 +99,11 @@ TEST_F(ListingExportTest, NoThenYesAppendsBehindTheLastLine) {
     EXPECT_EQ(fileBytes(txt()), "old\r\n\r\n\r\nRAM-Tabelle:\r\n0000H: 00H \r\n");
     ASSERT_EQ(ui.asked.size(), 2u);
     EXPECT_EQ(ui.asked[1], "Append Text File|Do you like to append at the text file \r\n'" + txt() + "'?");
-    // Appending to a missing file creates it.
+    // A missing file is created, whatever the answers would have been.
     std::filesystem::remove(txt());
+    ui.asked.clear();
     EXPECT_EQ(run(), ListingExportOutcome::Written);
+    EXPECT_TRUE(ui.asked.empty());
     EXPECT_EQ(fileBytes(txt()), "\r\n\r\nRAM-Tabelle:\r\n0000H: 00H \r\n");
 }
 

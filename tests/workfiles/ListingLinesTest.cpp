@@ -135,7 +135,7 @@ TEST_F(ListingLinesTest, RomWordLineHoldsEveryFieldInItsColumns) {
     EXPECT_EQ(line.size(), 64u);
 }
 
-TEST(PrintedRemarkLines, WrapsAtTheFirstBlankFromTheSixtiethCharacter) {
+TEST(PrintedRemarkLines, KeepTheRemarksLinesAndWrapAtTheFirstBlankFromTheSixtiethCharacter) {
     auto text = [](std::size_t n, char c = 'x') { return std::string(n, c); };
     struct Case {
         std::string remark;
@@ -146,11 +146,13 @@ TEST(PrintedRemarkLines, WrapsAtTheFirstBlankFromTheSixtiethCharacter) {
         {"", {}},
         {text(30, ' '), {}},
         {text(80), {text(80)}},
-        {text(78) + "\r\n", {text(78) + "; "}},
+        {text(78) + "\r\n", {text(78)}},
+        {"a\r\n" + hundred, {"a", text(71), text(28)}},
         {hundred, {text(71), text(28)}},
         // A blank before the 60th character does not break.
         {text(10) + " " + text(60) + " " + text(20), {text(10) + " " + text(60), text(20)}},
-        {"Act:\r\n\r\nP1:\r\n\r\nP2:\r\n\r\nP3:\r\n\r\n" + text(483, ' '), {"Act:; ; P1:; ; P2:; ; P3:; ; "}},
+        // Each line of the remark its own printed line, as the export writes them.
+        {"Act:\r\n\r\nP1:\r\n\r\nP2:\r\n\r\nP3:\r\n\r\n" + text(483, ' '), {"Act:", "", "P1:", "", "P2:", "", "P3:"}},
         // No blank to break at: cut at 80, every character kept.
         {text(200), {text(80), text(80), text(40)}},
         // A blank further on still breaks there, as the rule says.

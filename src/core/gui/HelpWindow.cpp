@@ -5,6 +5,8 @@
 #include "core/gui/QtText.h"
 #include "core/gui/WindowHelpers.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -105,7 +107,33 @@ HelpWindow::HelpWindow(int language, QWidget* parent)
 }
 
 HelpWindow::~HelpWindow() {
+    if (owner_) owner_->removeEventFilter(this);
     if (helpWindows()[language_] == this) helpWindows()[language_] = nullptr;
+}
+
+void HelpWindow::belongTo(QWidget* owner) {
+    if (owner == nullptr || owner == this || owner == owner_) return;
+    if (owner_) owner_->removeEventFilter(this);
+    const QRect place = geometry();
+    owner_ = owner;
+    setParent(owner, Qt::Window);  // hides it; the caller shows it again
+    setGeometry(place);
+    owner->installEventFilter(this);
+}
+
+void HelpWindow::standAlone() {
+    if (!owner_) return;
+    owner_->removeEventFilter(this);
+    owner_ = nullptr;
+    const QRect place = geometry();
+    setParent(nullptr, Qt::Window);
+    setGeometry(place);
+    show();
+}
+
+bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == owner_ && event->type() == QEvent::Hide) standAlone();
+    return QWidget::eventFilter(watched, event);
 }
 
 void HelpWindow::showTopic(std::string_view topic) { browser_->setSource(QUrl(resourceUrl(language_, topic))); }
@@ -121,6 +149,8 @@ void ShowHelpTopic(std::string_view topic) {
         window = new HelpWindow(language);
         CenterForm(window);
     }
+    // A modal window blocks every window but its own.
+    if (QWidget* modal = QApplication::activeModalWidget()) window->belongTo(modal);
     window->showTopic(topic);
     window->show();
     window->raise();

@@ -2,7 +2,9 @@
 // Help: our own HTML pages per language (resources/help/de, .../en) shown in
 // help windows of our own. One help window per language; showing a topic
 // reuses it, raises it and goes to the page. The help windows belong to no
-// program window; the main window closes them all when the program ends.
+// program window, except while a modal window that asked for help is shown;
+// the main window closes them all when the program ends.
+#include <QPointer>
 #include <QWidget>
 
 #include <string_view>
@@ -42,9 +44,19 @@ public:
     // The open help window of a language, or nullptr.
     static HelpWindow* openWindow(int language);
 
+    // Shown over a modal window, the help is that window's own, so the
+    // modality does not block it; when the owner hides, the help stays open on its own.
+    void belongTo(QWidget* owner);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void standAlone();
+
     int language_;
     QTextBrowser* browser_;
+    QPointer<QWidget> owner_;
 };
 
 }  // namespace tw

@@ -7,6 +7,7 @@
 #include "core/IoPortMap.h"
 #include "core/LineSimulation.h"
 #include "core/MachineInit.h"
+#include "core/MachineObserver.h"
 #include "core/MachineState.h"
 #include "core/PhaseEngine.h"
 #include "core/Clock.h"
@@ -55,6 +56,20 @@ private:
     MainWindow& w_;
 };
 
+// A dialog's button changed the bus display between two phases: show it now,
+// not at the next timer tick.
+class MainWindow::DisplayFollower final : public MachineObserver {
+public:
+    explicit DisplayFollower(MainWindow& w) : w_(w) { addObserver(this); }
+    ~DisplayFollower() override { removeObserver(this); }
+    void displayChanged() override {
+        if (!w_.closing_) w_.render();
+    }
+
+private:
+    MainWindow& w_;
+};
+
 const QStringList& MainWindow::minimiseHideList() {
     static const QStringList list = {
         "MikrocodeROM", "ExternesRAM", "Maschinensprachebefehle", "PerformanceIndexForm", "ImportROMForm",
@@ -78,7 +93,8 @@ MainWindow::MainWindow(MainWindowServices* services, WorkFileUi* workUi, QWidget
       workUi_(workUi != nullptr ? workUi : ownWorkUi_.get()),
       run_(std::make_unique<RunController>(engine(), services_, [this] { yieldDuringRun(); })),
       pacing_(systemClock()),
-      modes_(std::make_unique<Modes>(*this)) {
+      modes_(std::make_unique<Modes>(*this)),
+      displayFollower_(std::make_unique<DisplayFollower>(*this)) {
     setObjectName("Tarnwelder");
     registerSecondaryWindows(windowRegistry());
     setWorkFileUi(workUi_);

@@ -84,6 +84,7 @@ protected:
 
 private:
     class Modes;
+    class DisplayFollower;
     struct Override {
         bool active = false;
         std::string text;
@@ -122,6 +123,7 @@ private:
     std::unique_ptr<RunController> run_;
     YieldPacing pacing_;
     std::unique_ptr<Modes> modes_;
+    std::unique_ptr<DisplayFollower> displayFollower_;
     DiagramModel diagram_;
     SimulationLevels levels_{diagram_};
     ModeMenuState modeMenu_;

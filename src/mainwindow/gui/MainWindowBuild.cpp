@@ -162,6 +162,10 @@ void MainWindow::buildDiagram() {
             s->setRange(0, 31);
             s->setSingleStep(1);
             s->setPageStep(4);
+            // Tab reaches it; Right and Up speed up, Left and Down slow down
+            // (a bare QScrollBar inverts its keys for scrolling content).
+            s->setFocusPolicy(Qt::StrongFocus);
+            s->setInvertedControls(false);
             speedbar_ = s;
             w = s;
             break;

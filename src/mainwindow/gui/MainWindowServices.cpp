@@ -6,13 +6,12 @@
 #include "core/gui/HelpWindow.h"
 #include "core/gui/WindowHelpers.h"
 #include "windowparts/MessageBoxes.h"
+#include "workfiles/gui/PrintQtPrinter.h"
 
 #include <QApplication>
 #include <QFileDialog>
 #include <QLocale>
 #include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QString>
 #include <QThread>
 #include <QWidget>
@@ -50,12 +49,8 @@ public:
     void storeLanguage(int sprache) override { WriteLanguageSetting(sprache); }
     void loadToolTips(QWidget& mainWindow) override { LoadMainWindowToolTips(mainWindow); }
     void centre(QWidget& window) override { CenterForm(&window); }
-    void printerSetup(QWidget* owner) override {
-        // One printer for the run: the listings print where this setup points.
-        static QPrinter printer;
-        QPrintDialog dialog(&printer, owner);
-        dialog.exec();  // nothing is read back; Cancel is no error
-    }
+    // The listings print on the printer this setup configures.
+    void printerSetup(QWidget* owner) override { showPrinterSetup(owner); }
     std::string chooseWorkToOpen(QWidget* owner, std::string_view title) override {
         QFileDialog dialog(owner, fromUtf8(title));
         dialog.setAcceptMode(QFileDialog::AcceptOpen);

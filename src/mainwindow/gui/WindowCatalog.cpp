@@ -1,6 +1,7 @@
 #include "mainwindow/gui/WindowCatalog.h"
 
 #include "captions/gui/PerformanceIndexForm.h"
+#include "chipdialogs/gui/DialogWindow.h"
 #include "numbersystem/gui/NumberSystemDialog.h"
 #include "periphery/gui/IoDeviceEditorWindow.h"
 #include "rameditor/gui/RamEditorWindows.h"
@@ -20,6 +21,7 @@ void registerSecondaryWindows(WindowRegistry& registry) {
     installNumberSystemEditor();  // shown modally for each entry, never through the registry
     registerImportWindows(registry);
     registerPrintWindows(registry);
+    registerChipDialogWindows(registry);
 }
 
 }  // namespace tw

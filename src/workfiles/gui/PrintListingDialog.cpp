@@ -88,7 +88,7 @@ PrintListingDialog::PrintListingDialog(ListingMemory memory, QWidget* parent)
         services_.ui = ownUi_.get();
     }
     if (!services_.printer) {
-        ownPrinter_ = std::make_unique<QtListingPrinter>(this);
+        ownPrinter_ = std::make_unique<QtListingPrinter>();
         services_.printer = ownPrinter_.get();
     }
     if (!services_.enterAddress) services_.enterAddress = enterListingAddress;

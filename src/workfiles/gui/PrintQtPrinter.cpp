@@ -3,33 +3,81 @@
 #include "core/Windows1252.h"
 #include "core/gui/QtText.h"
 
+#include <QCoreApplication>
+#include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include <algorithm>
+
 namespace tw {
 
+namespace {
+
+QPrinter* g_printer = nullptr;
+
+constexpr double kListingPointSize = 10;
+constexpr double kSmallestPointSize = 5;
+
+// The fixed-pitch font at a size that lets the widest line fit the page width,
+// so that no listing line wraps.
+QFont listingFont(const QList<QString>& lines, QPaintDevice* device, double pageWidth) {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    font.setPointSizeF(kListingPointSize);
+    const QFontMetricsF metrics(font, device);
+    double widest = 0;
+    for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
+    if (widest > pageWidth && widest > 0)
+        font.setPointSizeF(std::max(kSmallestPointSize, kListingPointSize * pageWidth / widest));
+    return font;
+}
+
+}  // namespace
+
+QPrinter& listingPrinter() {
+    if (g_printer == nullptr) {
+        g_printer = new QPrinter(QPrinter::HighResolution);
+        // Gone while the application still stands, so the print system is there to let go of it.
+        qAddPostRoutine([] {
+            delete g_printer;
+            g_printer = nullptr;
+        });
+    }
+    return *g_printer;
+}
+
+void showPrinterSetup(QWidget* owner) {
+    QPrintDialog dialog(&listingPrinter(), owner);
+    dialog.exec();  // the printer keeps what was accepted; Cancel is no error
+}
+
 PrintOutcome QtListingPrinter::printLines(const std::vector<std::string>& lines, const std::string& documentName) {
-    QPrinter printer(QPrinter::HighResolution);
+    QPrinter& printer = listingPrinter();
     printer.setDocName(qtText(documentName));
-    QPrintDialog dialog(&printer, owner_);
-    if (dialog.exec() != QDialog::Accepted) return PrintOutcome::Cancelled;
+    QList<QString> shown;
+    shown.reserve(static_cast<qsizetype>(lines.size()));
+    for (const std::string& line : lines) shown.push_back(qtText(cp1252ToUtf8(line)));
 
     QPainter painter;
     if (!painter.begin(&printer)) return PrintOutcome::Failed;
-    const QFontMetrics metrics(painter.font(), &printer);
-    const int lineHeight = metrics.lineSpacing();
-    const int pageHeight = painter.viewport().height();
-    int y = metrics.ascent();
-    for (const std::string& line : lines) {
-        if (y + metrics.descent() > pageHeight) {
+    const QRect page = painter.viewport();
+    painter.setFont(listingFont(shown, &printer, page.width()));
+    const QFontMetricsF metrics(painter.font(), &printer);
+    const double lineHeight = metrics.lineSpacing();
+    double y = metrics.ascent();
+    for (const QString& line : shown) {
+        if (y + metrics.descent() > page.height()) {
             if (!printer.newPage()) {
                 painter.end();
                 return PrintOutcome::Failed;
             }
             y = metrics.ascent();
         }
-        painter.drawText(0, y, qtText(cp1252ToUtf8(line)));
+        painter.drawText(QPointF(0, y), line);
         y += lineHeight;
     }
     return painter.end() ? PrintOutcome::Printed : PrintOutcome::Failed;

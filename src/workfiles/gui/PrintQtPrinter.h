@@ -1,20 +1,24 @@
 #pragma once
-// Printed listings on a printer the user picks: one document, the lines in
-// the printer's default font, a new page when a page is full.
+// Printed listings on the process's one printer: the printer setup chooses
+// and configures it, every listing prints on it as one job without asking.
+// The lines are set in a fixed-pitch font, one listing line per printed line,
+// with a new page when a page is full.
 #include "workfiles/ListingExport.h"
 
-#include <QPointer>
-#include <QWidget>
+class QPrinter;
+class QWidget;
 
 namespace tw {
 
+// The printer of the process (created on first use, deleted with the application).
+QPrinter& listingPrinter();
+
+// The printer setup dialog on that printer, owned by `owner`; Cancel keeps the setup.
+void showPrinterSetup(QWidget* owner);
+
 class QtListingPrinter : public ListingPrinter {
 public:
-    explicit QtListingPrinter(QWidget* owner) : owner_(owner) {}
     PrintOutcome printLines(const std::vector<std::string>& lines, const std::string& documentName) override;
-
-private:
-    QPointer<QWidget> owner_;
 };
 
 }  // namespace tw

@@ -16,9 +16,18 @@ QString toDisplayText(const std::string& utf8) {
 QtWorkFileUi::QtWorkFileUi(QWidget* parent, std::function<void()> onNameChanged)
     : parent_(parent), onNameChanged_(std::move(onNameChanged)) {}
 
+// The window that asked: the modal or active window of the program (an editor's
+// Save As goes through the main window's seam), so the dialog is that window's
+// and the window keeps its place above the others when the dialog closes.
+QWidget* QtWorkFileUi::owner() const {
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    if (QWidget* active = QApplication::activeWindow()) return active;
+    return parent_;
+}
+
 PromptAnswer QtWorkFileUi::askYesNoCancel(const std::string& title, const std::string& text) {
     // Escape and the close button answer Cancel.
-    switch (showMessageBox(parent_, QMessageBox::Question, toDisplayText(title), toDisplayText(text),
+    switch (showMessageBox(owner(), QMessageBox::Question, toDisplayText(title), toDisplayText(text),
                            {QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::NoButton, QMessageBox::Cancel})) {
         case QMessageBox::Yes:
             return PromptAnswer::Yes;
@@ -30,12 +39,12 @@ PromptAnswer QtWorkFileUi::askYesNoCancel(const std::string& title, const std::s
 }
 
 bool QtWorkFileUi::askYesNo(const std::string& title, const std::string& text) {
-    return showMessageBox(parent_, QMessageBox::Question, toDisplayText(title), toDisplayText(text),
+    return showMessageBox(owner(), QMessageBox::Question, toDisplayText(title), toDisplayText(text),
                           {QMessageBox::Yes | QMessageBox::No, QMessageBox::No, QMessageBox::No}) == QMessageBox::Yes;
 }
 
 std::string QtWorkFileUi::chooseFileToSave(const FileDialogRequest& request) {
-    QFileDialog dialog(parent_, toDisplayText(request.title));
+    QFileDialog dialog(owner(), toDisplayText(request.title));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     const QString pattern = QString::fromStdString(request.filterPattern);
@@ -49,7 +58,7 @@ std::string QtWorkFileUi::chooseFileToSave(const FileDialogRequest& request) {
 }
 
 void QtWorkFileUi::showWarning(const std::string& title, const std::string& text) {
-    showMessageBox(parent_, QMessageBox::Warning, toDisplayText(title), toDisplayText(text));
+    showMessageBox(owner(), QMessageBox::Warning, toDisplayText(title), toDisplayText(text));
 }
 
 bool askRetryAfterSaveFailure(QWidget* parent, const std::string& reason) {

@@ -11,7 +11,8 @@ namespace tw {
 
 class QtWorkFileUi : public WorkFileUi {
 public:
-    // `parent` owns the boxes (the main window); `onNameChanged` sets its caption.
+    // `parent` owns the boxes while no window of the program is active (the
+    // main window); `onNameChanged` sets its caption.
     explicit QtWorkFileUi(QWidget* parent, std::function<void()> onNameChanged = {});
 
     PromptAnswer askYesNoCancel(const std::string& title, const std::string& text) override;
@@ -22,6 +23,8 @@ public:
     void workNameChanged() override;
 
 private:
+    QWidget* owner() const;
+
     QPointer<QWidget> parent_;
     std::function<void()> onNameChanged_;
     bool busy_ = false;
