@@ -2,6 +2,8 @@
 
 #include "chipdialogs/ChipDialogCatalog.h"
 #include "chipdialogs/gui/ChipDialogWindow.h"
+#include "chipdialogs/gui/ChipDialogWindowFactory.h"
+#include "chipdialogs/gui/ControllerDialogs.h"
 #include "core/ChipDialogUpdates.h"
 #include "core/MachineState.h"
 #include "core/gui/HelpWindow.h"
@@ -131,7 +133,7 @@ DialogWindow* dialogWindow(std::string_view formName, bool loadHidden) {
 void registerChipDialogWindows(WindowRegistry& registry) {
     for (const ChipDialogDescription* description : chipDialogDescriptions()) {
         registerDialogWindow(registry, description->formName,
-                             [description] { return new ChipDialogWindow(*description); });
+                             [description] { return newChipDialogWindow(*description); });
     }
     // Dialogs with a class of their own (the controllers, a description with
     // extra behaviour) register here; a second registration replaces the
@@ -139,6 +141,7 @@ void registerChipDialogWindows(WindowRegistry& registry) {
     setChipDialogUpdater([](ChipDialog dialog) {
         if (DialogWindow* window = dialogWindow(chipDialogName(dialog), true)) window->Update();
     });
+    registerControllerDialogs(registry);
 }
 
 }  // namespace tw
