@@ -244,6 +244,8 @@ TEST_F(ChipDialogWindowTest, IrqBoxDmaButtonAndPeripheryCycles) {
     EXPECT_TRUE(timer->isActive());
     event->hide();
     EXPECT_TRUE(timer->isActive());  // ticks on while hidden
+    windowRegistry().unload("EventICForm");
+    EXPECT_FALSE(timer->isActive());
 }
 
 TEST_F(ChipDialogWindowTest, CaptionsAndTipsInTheLanguageOfTheLoad) {

@@ -8,6 +8,7 @@
 #include "core/gui/WindowHelpers.h"
 #include "windowparts/CaptionAppliers.h"
 #include "windowparts/HexByteBox.h"
+#include "windowparts/WindowRegistry.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -259,6 +260,10 @@ void ChipDialogWindow::connectControls() {
             else peripheryTimer_->stop();
         });
         connect(peripheryTimer_, &QTimer::timeout, this, [] { runPeripheryCycle(); });
+        // Unloading stops the cycles at once, not when the window is deleted later.
+        connect(&windowRegistry(), &WindowRegistry::windowUnloaded, this, [this](const QString& name) {
+            if (name == objectName()) peripheryTimer_->stop();
+        });
         connect(cycleButton_, &QPushButton::clicked, this, [this] {
             runPeripheryCycle();
             if (description_.singleCycleRefreshes) refresh();
