@@ -43,6 +43,9 @@ if [ -x build/test/bench/tarnwelder_bench ]; then
   # The benchmarks must run; their figures come from an optimised build (scripts/bench.sh).
   count_run build/test/bench/tarnwelder_bench --benchmark_min_time=0.01 > /dev/null
 fi
+if [ -x build/test/bench/tarnwelder_gui_bench ]; then
+  count_run env QT_QPA_PLATFORM=offscreen build/test/bench/tarnwelder_gui_bench --benchmark_min_time=0.01 > /dev/null
+fi
 if [ -f tests/fuzz/CMakeLists.txt ]; then
   CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARNWELDER_FUZZ=ON \
     -DTARNWELDER_BUILD_GUI=OFF -DTARNWELDER_BUILD_BENCH=OFF -DTARNWELDER_BUILD_TESTS=OFF

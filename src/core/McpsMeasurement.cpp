@@ -109,7 +109,7 @@ std::string_view mcpsReportLabel(int art) {
     return kKinds[static_cast<std::size_t>(art)].label;
 }
 
-float GetMCPS(int art, int scal, PhaseEngine& engine, const std::function<void()>& yieldToUi) {
+float GetMCPS(int art, int scal, PhaseEngine& engine, const std::function<void()>& yieldToUi, McpsOptions options) {
     if (art < 0 || art >= kMcpsKinds) return 0.0f;  // nothing was run, nothing to restore
     const Kind& kind = kKinds[static_cast<std::size_t>(art)];
 
@@ -118,8 +118,10 @@ float GetMCPS(int art, int scal, PhaseEngine& engine, const std::function<void()
     engine.periphery().saveChipState();
 
     MachineState& m = machine();
-    m.StepDelay = 0;       // the measurement times the simulator, not the step delay
-    m.RAMROMTracking = 0;  // and makes no editor follow it
+    if (options == McpsOptions::StepDelayAndTrackingOff) {
+        m.StepDelay = 0;       // the simulator alone, not the step delay
+        m.RAMROMTracking = 0;  // and no editor following it
+    }
     clearControlFields(m.AktMikrocode);
     setKindRegisters(m, art);
 

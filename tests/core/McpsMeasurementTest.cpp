@@ -104,6 +104,21 @@ TEST_F(McpsMeasurementTest, LeavesTheMachineAsItFoundIt) {
     EXPECT_EQ(clock.readings() - readings, 4);  // start and end of each measurement
 }
 
+// The performance index measures what a user gets: tracked fetches, shown phases, the step delay.
+TEST_F(McpsMeasurementTest, WithTheCurrentOptionsTheStepDelayTrackingAndDisplaysApply) {
+    m().RAMROMTracking = 1;
+    m().InterneAktivitaeten = 1;
+    m().StepDelay = 2;
+    const long readings = clock.readings();
+    EXPECT_GT(GetMCPS(0, 1, engine, {}, McpsOptions::Current), 0.0f);
+    int fetches = 0;
+    for (const std::string& e : events.log) fetches += e.rfind("Fetch", 0) == 0 ? 1 : 0;
+    EXPECT_EQ(fetches, 10);  // one per microinstruction
+    EXPECT_GT(clock.readings() - readings, 2 + 30);  // every phase waited
+    EXPECT_EQ(m().StepDelay, 2);
+    EXPECT_EQ(m().RAMROMTracking, 1);
+}
+
 TEST_F(McpsMeasurementTest, LargeScalesCountIn32Bits) {
     // 3277 * 10 passes no longer fit 16 bits.
     m().Phasenzaehler_Gesamt = 0;

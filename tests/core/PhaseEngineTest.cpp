@@ -316,3 +316,41 @@ TEST_F(PhaseEngineTest, LineSimulationColoursTheNextPhaseOnlyWhenOn) {
 
 }  // namespace
 }  // namespace tw::test
+
+namespace tw::test {
+namespace {
+
+// The phases read the current word's fields decoded once per fetch; a word
+// changed afterwards, in AktMikrocode or in the ROM, must still be the one that runs.
+TEST_F(PhaseEngineTest, AWordChangedAfterItsFetchRunsAsItNowStands) {
+    word(0, {.mask = "0000", .zbus = "10000000"});  // Z to R0, jump to 0
+    startAt(0);
+    m().ZRegister = 5;
+    engine.MCZyklusVervollstaendigen();
+    EXPECT_EQ(m().AllzweckRegister[0], 5);
+
+    // Edited in the ROM after it was run once: the next fetch brings the new fields.
+    m().MikroROM[0].ZBus = "01000000";
+    engine.MCZyklusVervollstaendigen();  // still the word fetched before the edit
+    m().ZRegister = 6;
+    engine.MCZyklusVervollstaendigen();
+    EXPECT_EQ(m().AllzweckRegister[1], 6);
+    EXPECT_EQ(m().AllzweckRegister[0], 5);
+
+    // Changed in AktMikrocode between two phases (a field edit, the rate measurement).
+    engine.Einzelphase();
+    engine.Einzelphase();
+    m().AktMikrocode.ZBus = "00100000";
+    m().ZRegister = 7;
+    engine.Einzelphase();
+    EXPECT_EQ(m().AllzweckRegister[2], 7);
+    EXPECT_EQ(m().AllzweckRegister[1], 6);
+
+    m().AktMikrocode.ALU_FC = "0000110";  // Z:=Y+1, read by phase 1
+    m().YRegister = 40;
+    engine.MCZyklusVervollstaendigen();
+    EXPECT_EQ(m().ZRegister, 41);
+}
+
+}  // namespace
+}  // namespace tw::test

@@ -1,5 +1,6 @@
 #include "EngineFixture.h"
 
+#include "core/MachineObserver.h"
 #include "core/Reset.h"
 #include "core/RunController.h"
 #include "core/UserPrompts.h"
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 namespace tw::test {
 namespace {
@@ -60,6 +62,24 @@ TEST_F(RunControllerTest, FreeRunYieldsAfterEachTactUntilTheSecondClick) {
     EXPECT_EQ(display.text(Label::FreeRun), "&Free-Run");
     EXPECT_TRUE(display.controls().singlePhaseEnabled && display.controls().tactEnabled && display.controls().lieEnabled &&
                 display.controls().breakPointEnabled);
+}
+
+// Windows that follow a run only note its events while it goes; its end lets them catch up once.
+TEST_F(RunControllerTest, ARunMarksItselfInProgressAndLetsTheFollowersCatchUpAtItsEnd) {
+    struct Follower : MachineObserver {
+        std::vector<bool> catchUps;
+        void catchUp(bool runEnded) override { catchUps.push_back(runEnded); }
+    } follower;
+    addObserver(&follower);
+    script = [this](int n) {
+        EXPECT_TRUE(runInProgress());
+        if (n == 3) runs.clickFreeRun();
+    };
+    EXPECT_FALSE(runInProgress());
+    runs.clickFreeRun();
+    EXPECT_FALSE(runInProgress());
+    EXPECT_EQ(follower.catchUps, std::vector<bool>{true});
+    removeObserver(&follower);
 }
 
 TEST_F(RunControllerTest, LieCycleRunsUntilMcarIsBackAtTheLieSegment) {

@@ -129,6 +129,32 @@ TEST_F(RamEditorWindowTest, TrackedAccessesMoveTheShownWindow) {
     EXPECT_TRUE(child<QPushButton>(window, "DisassembleButton")->isEnabled());
 }
 
+// During a run the editor notes the written cells and the last access and
+// shows them when the run repaints.
+TEST_F(RamEditorWindowTest, DuringARunTheEditorShowsWritesAndTheLastAccessWhenTheRunRepaints) {
+    RamEditorWindow* window = editor();
+    auto* table = child<QListView>(window, "RAMTabelle");
+    auto* list = child<QListView>(window, "DisassemblerTabelle");
+    setRunInProgress(true);
+    SetExtRAM(0x123, 0x41, 1);
+    SetExtRAM(0x200, 0x42, 1);
+    GetExtRAM(0x400, 1);
+    EXPECT_EQ(line(table, 0x24).mid(20, 3), "00H");  // only noted
+    notifyCatchUp(false);
+    EXPECT_EQ(line(table, 0x24), "0120H:  00H 00H 00H 41H 00H 00H 00H 00H   ...A....");
+    EXPECT_EQ(line(table, 0x40).mid(8, 3), "42H");
+    EXPECT_EQ(line(list, 0x200), "[0200H]=42H: OpCode 42H          ");
+    EXPECT_EQ(table->currentIndex().row(), 0x80);
+    EXPECT_EQ(list->currentIndex().row(), 0x400);
+    EXPECT_TRUE(child<QPushButton>(window, "DisassembleButton")->isEnabled());
+
+    SetExtRAM(0x401, 0x43, 1);  // the last access is a write
+    setRunInProgress(false);
+    notifyCatchUp(true);
+    EXPECT_EQ(list->currentIndex().row(), 0x401);
+    EXPECT_EQ(byteBox(window, 1)->text(), "43");
+}
+
 TEST_F(RamEditorWindowTest, ATrackedWriteLoadsTheWindowHiddenAndShowingCatchesUp) {
     ASSERT_EQ(ramEditorWindow(false), nullptr);
     SetExtRAM(0x2000, 0x99, 1);

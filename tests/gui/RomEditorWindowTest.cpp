@@ -163,6 +163,29 @@ TEST_F(RomEditorWindowTest, TrackedFetchMovesBothWindows) {
     EXPECT_EQ(child<QListWidget>(window, "MikrocodeROMTabelle")->currentRow(), 1023);
 }
 
+// During a run a window on view moves when the run repaints, a hidden one
+// only when the run has ended; each moves to the last fetch only.
+TEST_F(RomEditorWindowTest, DuringARunTheWindowsFollowWhenTheRunRepaints) {
+    RomEditorWindow* window = editor();
+    auto* table = child<QListWidget>(window, "MikrocodeROMTabelle");
+    setRunInProgress(true);
+    GetMikrocode(40, 1);
+    GetMikrocode(44, 1);
+    EXPECT_NE(table->currentRow(), 44);  // only noted
+    notifyCatchUp(false);
+    EXPECT_EQ(table->currentRow(), 44);
+    EXPECT_EQ(child<QLineEdit>(window, "MCADR")->text(), "02CH");
+
+    window->hide();
+    GetMikrocode(48, 1);
+    notifyCatchUp(false);
+    EXPECT_EQ(window->model().selectedRow(), 44);
+    setRunInProgress(false);
+    notifyCatchUp(true);
+    EXPECT_EQ(window->model().selectedRow(), 48);
+    EXPECT_EQ(instructionOverview().markiertesSegment(), 12);
+}
+
 TEST_F(RomEditorWindowTest, TrackedFetchLoadsTheWindowsHidden) {
     ASSERT_EQ(romEditorWindow(false), nullptr);
     GetMikrocode(40, 1);

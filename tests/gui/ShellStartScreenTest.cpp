@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace tw {
@@ -95,6 +96,14 @@ TEST_F(StartScreenTest, HandsOverToTheMainWindowOnceWhenTheTimerFires) {
     QTest::qWait(150);  // one shot: no second hand-over
     EXPECT_EQ(loads, 1);
     EXPECT_EQ(shown.count(), 1);
+}
+
+// A coarse timer may hand over up to 150 ms before the 3000 ms are up.
+TEST_F(StartScreenTest, TheHandOverTimerIsPrecise) {
+    StartScreen screen;
+    const auto* timer = screen.findChild<QTimer*>(QStringLiteral("Zeitmesser"));
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->timerType(), Qt::PreciseTimer);
 }
 
 TEST_F(StartScreenTest, OwnsTheMainWindowItLoadedUnlessToldOtherwise) {

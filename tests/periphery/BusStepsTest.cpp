@@ -279,6 +279,29 @@ TEST_F(BusTest, DetectionShowsTheRequestedLines) {
     EXPECT_EQ(shown().IRQBus[6], kColourControllerIdle);
 }
 
+// An idle bus is not drawn again, but whatever else changed a line in between
+// (the reset, a dialog, a restored display) is drawn over by the next step.
+TEST_F(BusTest, UnchangedRequestsCostNoRevisionButAChangedLineIsRedrawn) {
+    poke(ports.DMARdOncePort, 0x01);
+    bus.IODMA_PortCheck();
+    bus.IODMA_IRQ_Detect();
+    const std::uint64_t drawn = display.peripheryBusRevision();
+    bus.IODMA_PortCheck();
+    bus.IODMA_IRQ_Detect();
+    EXPECT_EQ(display.peripheryBusRevision(), drawn);
+
+    PeripheryBusDisplay other = shown();
+    other.DMALeseBus[1] = kColourBusIdle;
+    other.IRQBus[3] = kColourIrqRequest;
+    other.IRQStatusLabelVisible[4] = true;
+    display.setPeripheryBus(other);
+    bus.IODMA_PortCheck();
+    bus.IODMA_IRQ_Detect();
+    EXPECT_EQ(shown().DMALeseBus[1], kColourDmaRead);
+    EXPECT_EQ(shown().IRQBus[3], kColourBusIdle);
+    EXPECT_FALSE(shown().IRQStatusLabelVisible[4]);
+}
+
 struct StoreCase {
     const char* name;
     int requests;  // bit i = IRQRequest(i)

@@ -49,7 +49,8 @@ public:
     float hostMips(int kind, int scale) override { return HostMIPS(kind, scale); }
     float hostMflops(int kind, int scale) override { return HostMFLOPS(kind, scale); }
     float mcps(int test, int scale) override {
-        return GetMCPS(test, scale, engine(), [] { QCoreApplication::processEvents(); });
+        // With the user's options, step delay and displays: the figures are those a run gets.
+        return GetMCPS(test, scale, engine(), [] { QCoreApplication::processEvents(); }, McpsOptions::Current);
     }
     std::string processorInfo() override { return GetProcessorInfo(); }
     double monotonicSeconds() override { return systemClock().monotonicSeconds(); }

@@ -31,6 +31,8 @@ StartScreen::StartScreen(MainWindowLoader loader, bool takeOwnership, QWidget* p
 
     zeitmesser_->setObjectName(QStringLiteral("Zeitmesser"));
     zeitmesser_->setSingleShot(true);
+    // A coarse timer may fire up to 5 % (150 ms) early.
+    zeitmesser_->setTimerType(Qt::PreciseTimer);
     zeitmesser_->setInterval(kHandOverMs);
     connect(zeitmesser_, &QTimer::timeout, this, [this] {
         zeitmesser_->stop();
