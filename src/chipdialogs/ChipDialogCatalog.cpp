@@ -1,20 +1,27 @@
 #include "chipdialogs/ChipDialogCatalog.h"
 
+#include "chipdialogs/BufferDialogs.h"
 #include "chipdialogs/ClockDialog.h"
 #include "chipdialogs/DisplayDialog.h"
 #include "chipdialogs/EventDialog.h"
+#include "chipdialogs/KeyboardDialog.h"
 #include "chipdialogs/PortDialog.h"
+#include "chipdialogs/SensorDialog.h"
 
 #include <array>
 
 namespace tw {
 
 std::span<const ChipDialogDescription* const> chipDialogDescriptions() {
-    static const std::array<const ChipDialogDescription*, 4> all = {
+    static const std::array<const ChipDialogDescription*, 8> all = {
         &portDialogDescription(),
         &displayDialogDescription(),
         &eventDialogDescription(),
         &clockDialogDescription(),
+        &sensorDialogDescription(),
+        &keyboardDialogDescription(),
+        &outputBufferDialogDescription(),
+        &inputBufferDialogDescription(),
     };
     return all;
 }

@@ -81,6 +81,13 @@ std::array<std::string, 2> portRangeLines(std::string_view head, int first, int 
     return {line.substr(0, brace), line.substr(brace)};
 }
 
+std::array<std::string, 2> portRangeLinesAtEquals(std::string_view head, int first, int last,
+                                                  const RegisterSnapshot& registers) {
+    const std::string line = portRangeLine(head, first, last, registers);
+    const std::size_t equals = line.find("= {");
+    return {line.substr(0, equals), "=" + line.substr(equals + 2)};
+}
+
 std::string statusLines(std::span<const std::string> lines, LastLine last) {
     std::string text;
     for (std::size_t i = 0; i < lines.size(); ++i) {

@@ -45,6 +45,9 @@ std::string portValueLine(std::string_view head, int address, const RegisterSnap
 std::string portRangeLine(std::string_view head, int first, int last, const RegisterSnapshot& registers);
 // The same as two lines, the second starting at "{".
 std::array<std::string, 2> portRangeLines(std::string_view head, int first, int last, const RegisterSnapshot& registers);
+// The same as two lines, the first ending at "]", the second starting at "={".
+std::array<std::string, 2> portRangeLinesAtEquals(std::string_view head, int first, int last,
+                                                  const RegisterSnapshot& registers);
 
 // Lines joined by CR LF; the last line gets one too when `lastLineEnded`.
 enum class LastLine { Ended, Open };

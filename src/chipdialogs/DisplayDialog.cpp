@@ -35,9 +35,9 @@ constexpr std::array<RegisterBox, 11> kBoxes = {{
 // their seven-segment variants here and change them in the window.
 constexpr std::array<RegisterList, 4> kLists = {{
     {"BufferFormatModeCombo", kPorts.DispModePort, 0x0F, 0, {}, {810, 2790, 4320, kListHeight}},
-    {"Bit7CmdCombo", kPorts.DispCmdPort, 0x80, 7, {}, {90, 2130, 2160, kListHeight}},
-    {"DisplayFormatModeCombo", kPorts.DispModePort, 0xF0, 4, {}, {810, 3210, 2280, kListHeight}},
-    {"Bit6543210CmdCombo", kPorts.DispCmdPort, 0x7F, 0, {}, {2340, 2130, 2790, kListHeight}},
+    {"Bit7CmdCombo", kPorts.DispCmdPort, 0x80, 7, {}, {90, 2130, 2100, kListHeight}},
+    {"DisplayFormatModeCombo", kPorts.DispModePort, 0xF0, 4, {}, {810, 3210, 2430, kListHeight}},
+    {"Bit6543210CmdCombo", kPorts.DispCmdPort, 0x7F, 0, {}, {2280, 2130, 2850, kListHeight}},
 }};
 
 // The flag grid: five columns of four rows, column 1 leftmost, row 1 topmost.
@@ -72,7 +72,7 @@ constexpr std::array<FixedLabel, 9> kLabels = {{
     {"DMALabel(3)", "Display-Device", {90, 1920, 2100, 195}},
     {"DMALabel(4)", "Mode (Display-Format | Buffer-Format)", {90, 2550, 4500, 195}},
     {"DMALabel(5)", "Cnt", {4050, 1230, 600, 195}},
-    {"DMALabel(6)", "Commands", {2340, 1920, 2000, 195}},
+    {"DMALabel(6)", "Commands", {2280, 1920, 2000, 195}},
     {"DMALabel(7)", "Buffer", {90, 2850, 705, 195}},
     {"DMALabel(8)", "Display", {90, 3270, 705, 195}},
 }};
@@ -161,7 +161,7 @@ ChipDialogDescription makeDescription() {
     placeTwoLabelI2CFrame(d.i2c, 2, {30, 3750, 5220, 2070});
 
     d.dmaFrame.place = {30, 60, 5220, 3660};
-    d.dmaButton.place = {3180, 3180, 1950, 375};
+    d.dmaButton.place = {3330, 3180, 1800, 375};
     d.statusLabel = {"DispICCfgLabel", {5310, 120, 3735, 5175}};
     d.helpButton.place = {5310, 5370, 1800, 450};
     d.okButton.place = {7245, 5370, 1800, 450};

@@ -3,6 +3,7 @@
 // (language 1), as the windows' caption and tool-tip tables are written.
 #include <array>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -15,21 +16,30 @@ struct CaptionPair {
 };
 
 // The text of `control` in language 0 or 1; none for another language or an unknown control.
-template <std::size_t N>
-std::optional<std::string_view> lookUpCaption(const std::array<CaptionPair, N>& table, std::string_view control,
-                                              int sprache) {
+inline std::optional<std::string_view> lookUpCaption(std::span<const CaptionPair> table, std::string_view control,
+                                                     int sprache) {
     if (sprache != 0 && sprache != 1) return std::nullopt;
     for (const CaptionPair& p : table)
         if (p.control == control) return sprache == 0 ? p.german : p.english;
     return std::nullopt;
 }
 
-template <std::size_t N>
-std::vector<std::string_view> captionControls(const std::array<CaptionPair, N>& table) {
+inline std::vector<std::string_view> captionControls(std::span<const CaptionPair> table) {
     std::vector<std::string_view> names;
-    names.reserve(N);
+    names.reserve(table.size());
     for (const CaptionPair& p : table) names.push_back(p.control);
     return names;
+}
+
+template <std::size_t N>
+std::optional<std::string_view> lookUpCaption(const std::array<CaptionPair, N>& table, std::string_view control,
+                                              int sprache) {
+    return lookUpCaption(std::span<const CaptionPair>(table), control, sprache);
+}
+
+template <std::size_t N>
+std::vector<std::string_view> captionControls(const std::array<CaptionPair, N>& table) {
+    return captionControls(std::span<const CaptionPair>(table));
 }
 
 }  // namespace tw

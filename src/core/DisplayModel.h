@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace tw {
 
@@ -94,7 +95,8 @@ inline constexpr std::uint32_t kColourControllerIdle = 0x323232; // dark grey
 inline constexpr int kMaxDiagramLines = 160;
 inline constexpr std::uint32_t kKeepLineColour = 0xFFFFFFFFu;
 
-// The periphery's bus lines and status labels in the diagram.
+// The periphery's bus lines and status labels in the diagram. The DMA lines 1
+// to 9 are line colours as well: a write to either view sets both.
 struct PeripheryBusDisplay {
     std::array<std::uint32_t, 8> IRQBus{};
     std::array<bool, 7> IRQStatusLabelVisible{};   // entries 1 to 6 used
@@ -189,6 +191,11 @@ public:
         if (entry == static_cast<T>(value)) return;
         entry = static_cast<T>(value);
         busRevision_ = ++generation_;
+        if constexpr (std::is_same_v<std::array<T, N>, decltype(PeripheryBusDisplay::DMASchreibBus)>) {
+            if (line == &PeripheryBusDisplay::DMASchreibBus || line == &PeripheryBusDisplay::DMALeseBus) {
+                shareDmaLine(line == &PeripheryBusDisplay::DMASchreibBus, i);
+            }
+        }
     }
     const PeripheryBusDisplay& peripheryBus() const { return bus_; }
     std::uint64_t peripheryBusRevision() const { return busRevision_; }
@@ -207,6 +214,8 @@ public:
 
 private:
     static constexpr int index(Label l) { return static_cast<int>(l); }
+    // Copies DMA bus entry i (write or read bus) into the line colours when it is one they share.
+    void shareDmaLine(bool write, int i);
     void formatPending(int i) const;
     void changeLiteral(Label label, const char* text);
 

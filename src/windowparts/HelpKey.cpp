@@ -10,11 +10,11 @@ namespace tw {
 namespace {
 class HelpKeyFilter : public QObject {
 public:
-    HelpKeyFilter(QObject* parent, const char* topic) : QObject(parent), topic_(topic) {}
+    HelpKeyFilter(QObject* parent, std::function<void()> openHelp) : QObject(parent), openHelp_(std::move(openHelp)) {}
     bool eventFilter(QObject* watched, QEvent* event) override {
         const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
         if (key && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
-            if (event->type() == QEvent::KeyPress) ShowHelpTopic(topic_);
+            if (event->type() == QEvent::KeyPress) openHelp_();
             event->accept();
             return true;
         }
@@ -22,12 +22,16 @@ public:
     }
 
 private:
-    const char* topic_;
+    std::function<void()> openHelp_;
 };
 }  // namespace
 
 void installHelpKey(QWidget* window, const char* topic) {
-    auto* filter = new HelpKeyFilter(window, topic);
+    installHelpKey(window, [topic] { ShowHelpTopic(topic); });
+}
+
+void installHelpKey(QWidget* window, std::function<void()> openHelp) {
+    auto* filter = new HelpKeyFilter(window, std::move(openHelp));
     window->installEventFilter(filter);
     for (QWidget* child : window->findChildren<QWidget*>()) child->installEventFilter(filter);
 }

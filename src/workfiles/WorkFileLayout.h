@@ -14,10 +14,10 @@ inline constexpr std::size_t kRomFileBytes = kRomRecordBytes * kRomRecords;  // 
 // .RAM: records of two 16-bit little-endian two's-complement integers.
 inline constexpr std::size_t kRamRecordBytes = 4;
 inline constexpr std::size_t kDeviceMemoryBytes = 256;
-inline constexpr std::size_t kI2CRegistersPerDevice = 256;
+inline constexpr std::size_t kI2CRecordsPerDevice = 256;  // the whole 256-register column of a device
 inline constexpr std::size_t kRamCellRecords = kRamCells;                                             // 16384
 inline constexpr std::size_t kDeviceMemoryRecords = kIoDevices * kDeviceMemoryBytes;                 // 2048
-inline constexpr std::size_t kI2CRecords = kI2CDevices * kI2CRegistersPerDevice;                     // 2304
+inline constexpr std::size_t kI2CRecords = kI2CDevices * kI2CRecordsPerDevice;                     // 2304
 inline constexpr std::size_t kRamRecords = kRamCellRecords + kDeviceMemoryRecords + kI2CRecords;     // 20736
 inline constexpr std::size_t kDeviceMemoryOffset = kRamCellRecords * kRamRecordBytes;                // 65536
 inline constexpr std::size_t kI2COffset = kDeviceMemoryOffset + kDeviceMemoryRecords * kRamRecordBytes;  // 73728

@@ -114,7 +114,7 @@ RamReadResult parseRamFile(std::string_view bytes, std::string_view fileLabel) {
             damage.note(isByteValue(second), n);
         } else {
             const std::size_t i = n - kRamCellRecords - kDeviceMemoryRecords;
-            img.i2c[i / kI2CRegistersPerDevice][i % kI2CRegistersPerDevice] = second;
+            img.i2c[i / kI2CRecordsPerDevice][i % kI2CRecordsPerDevice] = second;
             damage.note(isByteValue(second), n);
         }
     }

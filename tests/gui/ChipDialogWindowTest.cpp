@@ -244,6 +244,8 @@ TEST_F(ChipDialogWindowTest, IrqBoxDmaButtonAndPeripheryCycles) {
     EXPECT_TRUE(timer->isActive());
     event->hide();
     EXPECT_TRUE(timer->isActive());  // ticks on while hidden
+    windowRegistry().unload("EventICForm");
+    EXPECT_FALSE(timer->isActive());
 }
 
 TEST_F(ChipDialogWindowTest, CaptionsAndTipsInTheLanguageOfTheLoad) {
@@ -277,6 +279,7 @@ TEST_F(ChipDialogWindowTest, HelpKeyAndButtonOpenTheDialogsPageAndOkUnloads) {
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->currentPage().endsWith("editoreventic.htm")) << help->currentPage().toStdString();
     EXPECT_EQ(b->text(), "00");
+    EXPECT_TRUE(help->windowFlags() & Qt::WindowStaysOnTopHint);  // not hidden behind the dialog
     CloseAllHelpWindows();
     child<QPushButton>(w, "HelpCmd")->click();
     ASSERT_NE(HelpWindow::openWindow(0), nullptr);

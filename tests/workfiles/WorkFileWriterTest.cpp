@@ -1,7 +1,9 @@
 #include "FileSizeLimit.h"
 #include "ScriptedUi.h"
 #include "TempFolder.h"
+#include "core/JoinedText.h"
 #include "workfiles/FileMessages.h"
+#include "workfiles/WorkFileReader.h"
 #include "workfiles/WorkFileLayout.h"
 #include "workfiles/WorkFileWriter.h"
 #include "workfiles/WorkImage.h"
@@ -107,7 +109,7 @@ TEST_F(WorkFileWriter, APairWhoseRamCannotBeWrittenReplacesNeitherFile) {
     int n = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::string base = dir / ("w" + std::to_string(n++));
+        const std::string base = dir / joinedText("w", std::to_string(n++));
         writeBytes(base + ".ROM", "old rom");
         c.spoil(base + ".RAM");
         const WorkPair pair = resolveWorkPair(base + ".ROM");
@@ -142,6 +144,11 @@ TEST_F(WorkFileWriter, CausesAreNamedInTheInterfaceLanguage) {
         EXPECT_EQ(text.german.find(std::strerror(c.cause > 0 ? c.cause : EINVAL)), std::string::npos) << text.german;
     }
     EXPECT_NE(file_messages::cannotRead("x.ROM", EIO).german.find(std::strerror(EIO)), std::string::npos);
+    // A pipe, as Open meets it.
+    ASSERT_EQ(::mkfifo((dir / "pipe.RAM").c_str(), 0600), 0);
+    const FileBytes pipe = readFileHead(dir / "pipe.RAM", 16);
+    EXPECT_FALSE(pipe.ok);
+    EXPECT_NE(pipe.error.german.find("keine gew\xC3\xB6hnliche Datei"), std::string::npos) << pipe.error.german;
     // A missing folder, as a save meets it.
     const WriteReport noFolder = writeRecordsAtomically(dir / "no/such/x.ROM", "abc");
     EXPECT_NE(noFolder.error.german.find("Datei oder Ordner nicht vorhanden"), std::string::npos) << noFolder.error.german;

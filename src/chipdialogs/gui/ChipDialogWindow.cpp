@@ -3,12 +3,15 @@
 #include "chipdialogs/ChipDialogReadings.h"
 #include "chipdialogs/ChipDialogTexts.h"
 #include "chipdialogs/DialogActions.h"
+#include "core/JoinedText.h"
 #include "core/MachineState.h"
 #include "core/NumberText.h"
 #include "core/gui/WindowHelpers.h"
 #include "windowparts/CaptionAppliers.h"
 #include "windowparts/HexByteBox.h"
+#include "windowparts/WindowRegistry.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -16,6 +19,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTimer>
 
 namespace tw {
@@ -256,6 +261,10 @@ void ChipDialogWindow::connectControls() {
             else peripheryTimer_->stop();
         });
         connect(peripheryTimer_, &QTimer::timeout, this, [] { runPeripheryCycle(); });
+        // Unloading stops the cycles at once, not when the window is deleted later.
+        connect(&windowRegistry(), &WindowRegistry::windowUnloaded, this, [this](const QString& name) {
+            if (name == objectName()) peripheryTimer_->stop();
+        });
         connect(cycleButton_, &QPushButton::clicked, this, [this] {
             runPeripheryCycle();
             if (description_.singleCycleRefreshes) refresh();
@@ -301,23 +310,44 @@ void ChipDialogWindow::fitCaptions() {
     }
 }
 
-// The status text keeps its lines: a smaller font until the longest line fits.
+// The status text keeps its lines: a smaller font until the widest line fits.
 void ChipDialogWindow::fitStatusFont() {
-    int longest = 0;
-    QString longestLine;
+    const QFont base = statusFont();
+    const QFontMetrics metrics(base);
+    QString widest;
+    int widestPx = -1;
     for (const QString& line : status_->text().split(QLatin1Char('\n'))) {
-        if (line.size() > longest) {
-            longest = static_cast<int>(line.size());
-            longestLine = line;
+        const int px = metrics.horizontalAdvance(line);
+        if (px > widestPx) {
+            widestPx = px;
+            widest = line;
         }
     }
-    if (longest == fittedStatusChars_) return;
-    fittedStatusChars_ = longest;
-    QFont font = statusFont();
+    if (widestPx == fittedStatusWidth_) return;
+    fittedStatusWidth_ = widestPx;
+    QFont font = base;
     const int room = status_->contentsRect().width() - 4;
-    while (font.pointSizeF() > 6.0 && QFontMetrics(font).horizontalAdvance(longestLine) > room)
+    while (font.pointSizeF() > 6.0 && QFontMetrics(font).horizontalAdvance(widest) > room)
         font.setPointSizeF(font.pointSizeF() - 0.25);
     status_->setFont(font);
+}
+
+// A list's entries keep their text: a smaller font until the widest entry
+// fits the closed box, and an open list at least as wide as its entries.
+void ChipDialogWindow::fitListFont(QComboBox* combo) {
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    const int room = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo).width() - 4;
+    QFont font = boxFont();
+    auto widest = [combo](const QFont& f) {
+        const QFontMetrics metrics(f);
+        int px = 0;
+        for (int i = 0; i < combo->count(); ++i) px = std::max(px, metrics.horizontalAdvance(combo->itemText(i)));
+        return px;
+    };
+    while (font.pointSizeF() > 6.0 && widest(font) > room) font.setPointSizeF(font.pointSizeF() - 0.25);
+    combo->setFont(font);
+    combo->view()->setMinimumWidth(std::max(combo->width(), widest(font) + 2 * QFontMetrics(font).averageCharWidth() + 8));
 }
 
 void ChipDialogWindow::setToolTips() {
@@ -343,11 +373,16 @@ void ChipDialogWindow::fillList(int i) {
         combo->clear();
         for (std::string_view e : entries) combo->addItem(qText(e));
         listFilledWith_[at] = entries;
+        fitListFont(combo);
     }
-    const RegisterList& l = description_.lists[at];
+    combo->setCurrentIndex(shownEntry(i));
+}
+
+int ChipDialogWindow::shownEntry(int i) const {
+    const RegisterList& l = description_.lists[static_cast<std::size_t>(i)];
     RegisterList shown = l;
-    shown.entries = entries;
-    combo->setCurrentIndex(shownListEntry(shown, cell(l.address)));
+    shown.entries = listEntries(i);
+    return shownListEntry(shown, cell(l.address));
 }
 
 void ChipDialogWindow::rebuild() {
@@ -405,7 +440,7 @@ void ChipDialogWindow::sendI2C() {
     request.registerAddress = std::max(i2cRegister_->currentIndex(), 0);
     for (std::size_t i = 0; i < 4; ++i) {
         validateWriteByte(static_cast<int>(i));
-        request.writeBytes[i] = BaseStrToInt("0" + writeBytes_[i]->text().toStdString(), 16);
+        request.writeBytes[i] = BaseStrToInt(joinedText("0", writeBytes_[i]->text().toStdString()), 16);
     }
     const std::array<int, 4> read = sendI2CRequest(request);
     showRegisterLines();

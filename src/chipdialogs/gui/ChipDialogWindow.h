@@ -51,6 +51,10 @@ protected:
     // a user's choice in a list (the status refresh by default).
     virtual std::span<const std::string_view> listEntries(int list) const;
     virtual void listChosen(int list, int entry);
+    // The entry a list shows now, -1 for none (the description's reading of its register by default).
+    virtual int shownEntry(int list) const;
+    // Refills a list from listEntries() and selects shownEntry(), under a signal blocker.
+    void fillList(int list);
 
     QComboBox* list(int i) const { return lists_[static_cast<std::size_t>(i)]; }
     HexByteBox* box(int i) const { return boxes_[static_cast<std::size_t>(i)]; }
@@ -61,17 +65,17 @@ private:
     void buildI2CFrame();
     void buildOwnControls();
     void connectControls();
-    void fillList(int list);
     void validateBox(int box);
     void validateWriteByte(int box);
     void sendI2C();
     void showRegisterLines();
     void fitCaptions();
     void fitStatusFont();
+    static void fitListFont(QComboBox* combo);
 
     const ChipDialogDescription& description_;
     std::string statusText_;
-    int fittedStatusChars_ = -1;
+    int fittedStatusWidth_ = -1;
 
     QGroupBox* dmaFrame_ = nullptr;
     std::vector<HexByteBox*> boxes_;

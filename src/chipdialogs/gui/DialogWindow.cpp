@@ -2,6 +2,8 @@
 
 #include "chipdialogs/ChipDialogCatalog.h"
 #include "chipdialogs/gui/ChipDialogWindow.h"
+#include "chipdialogs/gui/ChipDialogWindowFactory.h"
+#include "chipdialogs/gui/ControllerDialogs.h"
 #include "core/ChipDialogUpdates.h"
 #include "core/MachineState.h"
 #include "core/gui/HelpWindow.h"
@@ -38,7 +40,7 @@ void DialogWindow::runLoadSequence() {
     setCaptions();
     setToolTips();
     if (!placesBeforeCaptions()) place();
-    installHelpKey(this, helpTopic_.c_str());
+    installHelpKey(this, [this] { showHelp(); });
     Update();
 }
 
@@ -63,8 +65,19 @@ void DialogWindow::showEvent(QShowEvent* event) {
 }
 
 void DialogWindow::connectHelpAndOk(QPushButton* help, QPushButton* ok) {
-    if (help != nullptr) connect(help, &QPushButton::clicked, this, [this] { ShowHelpTopic(helpTopic_); });
+    if (help != nullptr) connect(help, &QPushButton::clicked, this, [this] { showHelp(); });
     if (ok != nullptr) connect(ok, &QPushButton::clicked, this, [this] { clickOk(); });
+}
+
+// The help window comes up above the dialog, which stays above all others.
+void DialogWindow::showHelp() {
+    ShowHelpTopic(helpTopic_);
+    HelpWindow* help = HelpWindow::openWindow(machine().Sprache == 0 ? 0 : 1);
+    if (help == nullptr || (help->windowFlags() & Qt::WindowStaysOnTopHint)) return;
+    help->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    help->show();
+    help->raise();
+    help->activateWindow();
 }
 
 void DialogWindow::clickOk() {
@@ -120,11 +133,15 @@ DialogWindow* dialogWindow(std::string_view formName, bool loadHidden) {
 void registerChipDialogWindows(WindowRegistry& registry) {
     for (const ChipDialogDescription* description : chipDialogDescriptions()) {
         registerDialogWindow(registry, description->formName,
-                             [description] { return new ChipDialogWindow(*description); });
+                             [description] { return newChipDialogWindow(*description); });
     }
+    // Dialogs with a class of their own (the controllers, a description with
+    // extra behaviour) register here; a second registration replaces the
+    // template's factory of the same name.
     setChipDialogUpdater([](ChipDialog dialog) {
         if (DialogWindow* window = dialogWindow(chipDialogName(dialog), true)) window->Update();
     });
+    registerControllerDialogs(registry);
 }
 
 }  // namespace tw

@@ -54,6 +54,7 @@ protected:
     // Help opens the topic; OK unloads or hides as the dialog does.
     void connectHelpAndOk(QPushButton* help, QPushButton* ok);
     void clickOk();
+    void showHelp();
 
     void showEvent(QShowEvent* event) override;
 
