@@ -1,5 +1,6 @@
-// Every secondary window shows each of its texts whole, in both languages,
-// with the fonts the system gives it.
+// Every window shows each of its texts whole, in both languages, with the
+// fonts the system gives it: the diagram with its placeholders and with the
+// values the machine writes, and every secondary window.
 #include "QuietServices.h"
 #include "TextFit.h"
 
@@ -12,6 +13,8 @@
 #include "windowparts/WindowRegistry.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -29,12 +32,19 @@ protected:
         windowRegistry().clear();
         machine().Sprache = GetParam();
         window = std::make_unique<MainWindow>(&services, &workUi);
-        window->clickMicrocodeSimulation();
     }
     void TearDown() override {
         windowRegistry().clear();
         window.reset();
         setNumberEntryPresenter(nullptr);
+    }
+    void click(const char* name) { qobject_cast<QPushButton*>(window->control(name))->click(); }
+    // The activity labels show only while a chip is served; they must fit as well.
+    void showActivityLabels() {
+        for (QLabel* l : window->findChildren<QLabel*>()) {
+            const QString name = l->objectName();
+            if (name.contains("StatusLabel(") && !name.endsWith("(0)")) l->show();
+        }
     }
     static void expectNothingCut(const QWidget& w, const std::string& name) {
         QCoreApplication::processEvents();
@@ -46,7 +56,29 @@ protected:
     std::unique_ptr<MainWindow> window;
 };
 
+TEST_P(WindowTextFitTest, TheDiagramShowsEveryTextWhole) {
+    window->clickLevel(LevelItem::Komplette_CPU_Peripherie);
+    window->show();
+    const auto diagramCuts = [this](const char* when) {
+        QCoreApplication::processEvents();
+        for (const std::string& cut : testing::cutTexts(*window)) ADD_FAILURE() << when << ": " << cut;
+    };
+    diagramCuts("at the start");
+    click("Grundzustand");
+    showActivityLabels();
+    diagramCuts("after the reset");
+    for (int phase = 1; phase <= 3; ++phase) {
+        click("Einzelphasetaste");
+        diagramCuts("after a phase");
+    }
+    window->clickMicrocodeSimulation();
+    window->clickLevel(LevelItem::Komplette_CPU_Peripherie);
+    click("Grundzustand");
+    diagramCuts("in the microcode simulation");
+}
+
 TEST_P(WindowTextFitTest, EveryWindowShowsItsTextsWhole) {
+    window->clickMicrocodeSimulation();
     for (const char* name : {"MikrocodeROM", "ExternesRAM", "Maschinensprachebefehle", "PerformanceIndexForm",
                              "ImportRAMForm", "ImportROMForm", "DruckenRAM", "DruckenROM", "IODevicesForm"}) {
         QWidget* w = windowRegistry().open(name);
