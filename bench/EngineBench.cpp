@@ -170,14 +170,19 @@ struct Bare {
     }
 };
 
-void BM_BareInterpreter(benchmark::State& state) {
-    const auto program = static_cast<Program>(state.range(0));
+// An engine of its own over no periphery, with tracking off.
+struct DetachedEngine {
     NullPeripheryHooks none;
     SteadyClock clock;
     SeededRandom random{12345};
     DisplayModel display;
-    PhaseEngine setup{display, none, clock, random};
-    prepareMachine(program, setup, false);
+    PhaseEngine engine{display, none, clock, random};
+    explicit DetachedEngine(Program program) { prepareMachine(program, engine, false); }
+};
+
+void BM_BareInterpreter(benchmark::State& state) {
+    const auto program = static_cast<Program>(state.range(0));
+    DetachedEngine setup(program);
     Bare bare(machine());
     std::int64_t done = 0;
     for (auto _ : state) {
@@ -228,13 +233,8 @@ void runTacts(benchmark::State& state, PhaseEngine& engine) {
 // The engine over no periphery, tracking off.
 void BM_EngineNoPeriphery(benchmark::State& state) {
     const auto program = static_cast<Program>(state.range(0));
-    NullPeripheryHooks none;
-    SteadyClock clock;
-    SeededRandom random{12345};
-    DisplayModel display;
-    PhaseEngine engine{display, none, clock, random};
-    prepareMachine(program, engine, false);
-    runTacts(state, engine);
+    DetachedEngine detached(program);
+    runTacts(state, detached.engine);
     state.SetLabel(kProgramNames[program]);
 }
 BENCHMARK(BM_EngineNoPeriphery)->DenseRange(0, kPrograms - 1)->Unit(benchmark::kMicrosecond);
@@ -319,12 +319,8 @@ BENCHMARK(BM_EngineWritingThePortChip)->DenseRange(0, 2)->Unit(benchmark::kMicro
 // The rate measurement of each kind, as the performance index runs it.
 void BM_GetMCPS(benchmark::State& state) {
     const int art = static_cast<int>(state.range(0));
-    NullPeripheryHooks none;
-    SteadyClock clock;
-    SeededRandom random{12345};
-    DisplayModel display;
-    PhaseEngine engine{display, none, clock, random};
-    prepareMachine(kNop, engine, false);
+    DetachedEngine detached(kNop);
+    PhaseEngine& engine = detached.engine;
     constexpr int kScal = 10000;  // 100000 passes per call, so saving and restoring the machine weighs little
     double rateSum = 0;
     std::int64_t calls = 0;

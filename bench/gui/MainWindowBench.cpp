@@ -7,14 +7,13 @@
 // chip's registers with the port chip dialog closed and open (following).
 #include "AllocationCounter.h"
 #include "BenchPrograms.h"
+#include "QuietServices.h"
 
 #include "core/MachineObserver.h"
 #include "core/MachineState.h"
 #include "core/PhaseEngine.h"
 #include "mainwindow/gui/MainWindow.h"
-#include "mainwindow/gui/MainWindowServices.h"
 #include "windowparts/WindowRegistry.h"
-#include "workfiles/WorkFileUi.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,29 +28,6 @@
 namespace {
 
 using namespace tw;
-
-// Nothing is shown, asked or stored (no help, no setting written).
-struct SilentServices : MainWindowServices {
-    void showInformation(std::string_view, std::string_view) override {}
-    bool askYesNo(std::string_view, std::string_view) override { return true; }
-    void showHelp(std::string_view) override {}
-    void closeAllHelp() override {}
-    void showAbout(QWidget*) override {}
-    void storeLanguage(int) override {}
-    void loadToolTips(QWidget&) override {}
-    void centre(QWidget&) override {}
-    void printerSetup(QWidget*) override {}
-    std::string chooseWorkToOpen(QWidget*, std::string_view) override { return {}; }
-    void closingWait() override {}
-    void endProgram() override {}
-};
-
-struct SilentWorkUi : WorkFileUi {
-    PromptAnswer askYesNoCancel(const std::string&, const std::string&) override { return PromptAnswer::No; }
-    bool askYesNo(const std::string&, const std::string&) override { return false; }
-    std::string chooseFileToSave(const FileDialogRequest&) override { return {}; }
-    void showWarning(const std::string&, const std::string&) override {}
-};
 
 constexpr int kRunMilliseconds = 100;
 constexpr int kEngineBatch = 10000;
@@ -140,8 +116,9 @@ private:
         window_.clickOption(name);
     }
 
-    SilentServices services_;
-    SilentWorkUi workUi_;
+    // Nothing is shown, asked or stored (no help, no setting written).
+    testing::QuietServices services_;
+    testing::QuietWorkUi workUi_;
     MainWindow window_{&services_, &workUi_};
 };
 

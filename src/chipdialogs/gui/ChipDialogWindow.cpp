@@ -3,6 +3,7 @@
 #include "chipdialogs/ChipDialogReadings.h"
 #include "chipdialogs/ChipDialogTexts.h"
 #include "chipdialogs/DialogActions.h"
+#include "core/JoinedText.h"
 #include "core/MachineState.h"
 #include "core/NumberText.h"
 #include "core/gui/WindowHelpers.h"
@@ -439,7 +440,7 @@ void ChipDialogWindow::sendI2C() {
     request.registerAddress = std::max(i2cRegister_->currentIndex(), 0);
     for (std::size_t i = 0; i < 4; ++i) {
         validateWriteByte(static_cast<int>(i));
-        request.writeBytes[i] = BaseStrToInt("0" + writeBytes_[i]->text().toStdString(), 16);
+        request.writeBytes[i] = BaseStrToInt(joinedText("0", writeBytes_[i]->text().toStdString()), 16);
     }
     const std::array<int, 4> read = sendI2CRequest(request);
     showRegisterLines();
