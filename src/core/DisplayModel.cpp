@@ -92,6 +92,19 @@ std::size_t readLine(int i) { return static_cast<std::size_t>(dmaLeseBus(i)); }
 }  // namespace
 
 void DisplayModel::setLineColours(const std::uint32_t* colours, int count) {
+    lineSource_ = nullptr;
+    storeLines(colours, count);
+}
+
+void DisplayModel::computeLines() const {
+    std::array<std::uint32_t, kMaxDiagramLines> colours;
+    const int count = lineSource_(linePhase_, colours.data());
+    lineSource_ = nullptr;
+    // Reading shows the state the phases left; the model only fills in what was pending.
+    const_cast<DisplayModel*>(this)->storeLines(colours.data(), count);
+}
+
+void DisplayModel::storeLines(const std::uint32_t* colours, int count) {
     if (count < 0) count = 0;
     if (count > kMaxDiagramLines) count = kMaxDiagramLines;
     bool changed = count != lineCount_;

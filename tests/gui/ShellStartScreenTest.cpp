@@ -70,7 +70,7 @@ TEST_F(StartScreenTest, EveryTextIsShownWholeInBothLanguages) {
 }
 
 TEST_F(StartScreenTest, BadStoredValueStartsGermanAndIsRepaired) {
-    store.values[std::string(kLanguageValueName)] = "2";
+    store.values.insert_or_assign(std::string(kLanguageValueName), std::string("2"));
     StartScreen screen;
     screen.start();
     EXPECT_EQ(machine().Sprache, 0);
