@@ -3,16 +3,17 @@
 // timer) and counts MikrocodeZaehler. Beside it, in turn, the engine runs the
 // same program as the program runs it, so "vsEngine" is the free run's rate
 // over the engine's in one binary. Arguments: program, ROM and RAM editors
-// open and following.
+// open and following. A second benchmark runs the RAM program on the port
+// chip's registers with the port chip dialog closed and open (following).
 #include "AllocationCounter.h"
 #include "BenchPrograms.h"
+#include "QuietServices.h"
 
 #include "core/MachineObserver.h"
 #include "core/MachineState.h"
 #include "core/PhaseEngine.h"
 #include "mainwindow/gui/MainWindow.h"
-#include "mainwindow/gui/MainWindowServices.h"
-#include "workfiles/WorkFileUi.h"
+#include "windowparts/WindowRegistry.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,29 +28,6 @@
 namespace {
 
 using namespace tw;
-
-// Nothing is shown, asked or stored (no help, no setting written).
-struct SilentServices : MainWindowServices {
-    void showInformation(std::string_view, std::string_view) override {}
-    bool askYesNo(std::string_view, std::string_view) override { return true; }
-    void showHelp(std::string_view) override {}
-    void closeAllHelp() override {}
-    void showAbout(QWidget*) override {}
-    void storeLanguage(int) override {}
-    void loadToolTips(QWidget&) override {}
-    void centre(QWidget&) override {}
-    void printerSetup(QWidget*) override {}
-    std::string chooseWorkToOpen(QWidget*, std::string_view) override { return {}; }
-    void closingWait() override {}
-    void endProgram() override {}
-};
-
-struct SilentWorkUi : WorkFileUi {
-    PromptAnswer askYesNoCancel(const std::string&, const std::string&) override { return PromptAnswer::No; }
-    bool askYesNo(const std::string&, const std::string&) override { return false; }
-    std::string chooseFileToSave(const FileDialogRequest&) override { return {}; }
-    void showWarning(const std::string&, const std::string&) override {}
-};
 
 constexpr int kRunMilliseconds = 100;
 constexpr int kEngineBatch = 10000;
@@ -115,6 +93,14 @@ public:
         return seconds;
     }
 
+    // The RAM program's four bytes at 60H..63H: the port chip's LED row and digit.
+    void writeThePortChip(bool dialogOpen) {
+        machine().MARWert = 0x60;
+        if (dialogOpen) windowRegistry().open(QStringLiteral("PortICForm"));
+        else windowRegistry().unload(QStringLiteral("PortICForm"));
+        QApplication::processEvents();
+    }
+
     void closeEditors() {
         for (const char* name : {"MikrocodeROM", "ExternesRAM"})
             for (QWidget* w : QApplication::topLevelWidgets())
@@ -130,8 +116,9 @@ private:
         window_.clickOption(name);
     }
 
-    SilentServices services_;
-    SilentWorkUi workUi_;
+    // Nothing is shown, asked or stored (no help, no setting written).
+    testing::QuietServices services_;
+    testing::QuietWorkUi workUi_;
     MainWindow window_{&services_, &workUi_};
 };
 
@@ -172,6 +159,25 @@ BENCHMARK(BM_FreeRun)
     ->Args({bench::kRam, 1})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+void BM_FreeRunWritingThePortChip(benchmark::State& state) {
+    const bool dialogOpen = state.range(0) != 0;
+    Program& p = program();
+    p.prepare(bench::kRam, false);
+    p.writeThePortChip(dialogOpen);
+    double tacts = 0;
+    double seconds = 0;
+    for (auto _ : state) {
+        const Program::Run run = p.freeRun();
+        state.SetIterationTime(run.seconds);
+        tacts += run.tacts;
+        seconds += run.seconds;
+    }
+    p.writeThePortChip(false);
+    state.counters["MCPS"] = seconds > 0 ? tacts / seconds : 0;
+    state.SetLabel(dialogOpen ? "port dialog open" : "port dialog closed");
+}
+BENCHMARK(BM_FreeRunWritingThePortChip)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

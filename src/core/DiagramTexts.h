@@ -13,7 +13,12 @@
 namespace tw {
 
 // `label` := the literal german or english by `sprache`.
-void setLanguageText(DisplayModel& d, Label label, int sprache, const char* german, const char* english);
+inline void setLanguageText(DisplayModel& d, Label label, int sprache, const char* german, const char* english) {
+    if (sprache == 0)
+        d.setLiteral(label, german);
+    else if (sprache == 1)
+        d.setLiteral(label, english);
+}
 
 // A text the phases and the reset write in one of the two languages.
 struct LanguageText {

@@ -150,7 +150,10 @@ void buildCpu(Builder& b) {
     b.label(rom, "ROMModeLabel", {6, 121, 86, 13}, "Lesend (fest)");
     b.button(rom, "Mikrocodespeicher", {96, 108, 46, 24}, "R&OM");
 
-    // Microcode buses: the data trunk on the far right, the address bus inside it.
+    // Microcode buses: the data trunk on the far right, the address bus inside
+    // it, drawn first so the data lines that cross it lie over it.
+    constexpr int kCalcY = 206;
+    b.line("MCAdressdatenbus", {629, 62, 3, kCalcY + 386 - 62});
     b.line("MCDR_BusToAktuellerMC", {468, 30, 172, 3});
     b.line("MCDR_SpeicherTOMCBus", {620, 104, 20, 3});
     b.line("MCDR_Busleitung", {637, 30, 3, 77});
@@ -158,7 +161,6 @@ void buildCpu(Builder& b) {
 
     // Microcode address calculator: the word, MCN, mask, CC and MCOP down the
     // left, their lines into the condition unit, MCN past it into the address unit.
-    constexpr int kCalcY = 206;
     const int calc = b.frame("MC_Rechner", {488, kCalcY, 136, 446}, "Mikrocode-Adress-Rechner");
     b.add("MCDR_Adressrechner", ControlKind::TextBox, calc, {4, 16, 126, 62}, "MCDR-Inhalt");
     b.lineLabel(calc, "MCDR_AdressrechnerToMCN", {30, 78, 3, 8});
@@ -197,7 +199,6 @@ void buildCpu(Builder& b) {
     b.line("MCDR_AdressrechnerToMCBus", {618, 246, 22, 3});
     b.line("MCAR_AdressrechnerToBus", {598, kCalcY + 355, 32, 3});
     b.line("NextMCAR_AdressrechnerToBus", {618, kCalcY + 383, 12, 3});
-    b.line("MCAdressdatenbus", {629, 62, 3, kCalcY + 386 - 62});
     b.line("MCOP_AdressrechnerToZ_Bus", {487, kZBusY + 3, 3, kCalcY + 173 - kZBusY - 3});
     // From the flags' CC row to the calculator's CC label.
     b.line("CC_RegisterToMCAR(0)", {232, kCalcY + 145, 130, 3});
@@ -242,17 +243,18 @@ void buildPeriphery(Builder& b) {
     b.button(i2c, "ControllerConfigButton(2)", {4, 16, 32, 18}, "Cfg");
     b.label(i2c, "I2CStatusLabel(0)", {4, 36, 58, 14}, "I2C:  ---");
 
-    b.line("DMASchreibBus(0)", {468, 195, kDmaWriteTrunkX + 3 - 468, 3});
-    b.line("DMALeseBus(0)", {468, 200, kDmaReadTrunkX + 3 - 468, 3});
-    b.line("IRQBus(6)", {kIrqTrunkX, 66, 766 - kIrqTrunkX, 3});
-    b.line("I2CBus(0)", {kI2CTrunkX, 74, 832 - kI2CTrunkX, 3});
+    // Trunks: the tops stay, the shows stretch them down to a chip's line.
+    // They come first, so every line that crosses one is drawn over it.
     b.line("DMASchreibBus(10)", {kDmaWriteTrunkX, 58, 3, 22});
     b.line("DMALeseBus(10)", {kDmaReadTrunkX, 58, 3, 22});
-    // Trunks: the tops stay, the shows stretch them down to a chip's line.
     b.line("I2CBus(9)", {kI2CTrunkX, 74, 3, 40});
     b.line("IRQBus(7)", {kIrqTrunkX, 66, 3, 40});
     b.line("DMASchreibBus(9)", {kDmaWriteTrunkX, 80, 3, 40});
     b.line("DMALeseBus(9)", {kDmaReadTrunkX, 80, 3, 40});
+    b.line("DMASchreibBus(0)", {468, 195, kDmaWriteTrunkX + 3 - 468, 3});
+    b.line("DMALeseBus(0)", {468, 200, kDmaReadTrunkX + 3 - 468, 3});
+    b.line("IRQBus(6)", {kIrqTrunkX, 66, 766 - kIrqTrunkX, 3});
+    b.line("I2CBus(0)", {kI2CTrunkX, 74, 832 - kI2CTrunkX, 3});
 
     // The chips one below the other, the key pad under the last one: the
     // trunks end above it. A chip's activity labels and its button share the

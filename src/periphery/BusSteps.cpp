@@ -32,8 +32,8 @@ int tracking() { return machine().RAMROMTracking; }
 void store(int address, int value) { SetExtRAM(address, value, tracking()); }
 
 // DeviceID reduced to the byte the register holds; only 1..8 name a device.
-int requestedDevice() {
-    const int id = ramRegister(ioPortMap().I2CDevIDPort);
+int requestedDevice(const IoPortMap& p) {
+    const int id = ramRegister(p.I2CDevIDPort);
     return id >= 1 && id <= kChipCount ? id : 0;
 }
 
@@ -62,14 +62,16 @@ int i2cTransferSize(int command) {
     return sizes[(command >> 1) & 3];
 }
 
+BusSteps::BusSteps(ChipTable& chips, DisplayModel& display) : chips_(&chips), display_(&display), ports_(&ioPortMap()) {}
+
 void BusSteps::IODMA_PortCheck() {
-    const IoPortMap& p = ioPortMap();
+    const IoPortMap& p = *ports_;
     DisplayModel& d = *display_;
     // Each entry is written where it changes only, so an idle bus costs no revision.
     d.setBusEntry(&PeripheryBusDisplay::IRQBus, 6, kColourControllerIdle);
     d.setLiteral(Label::IRQStatusLabel0, "IRQ:  ---");
 
-    const int device = requestedDevice();
+    const int device = requestedDevice(p);
     const int command = ramRegister(p.I2CCmdPort);
     if (device != 0 && i2cTransferSize(command) != 0) {
         const bool read = (command & 1) != 0;
@@ -140,7 +142,7 @@ void BusSteps::i2cWriteTransfer(int device) {
     const IoPortMap& p = ioPortMap();
     const int n = i2cTransferSize(ramRegister(p.I2CCmdPort));
     const int r0 = firstRegister(n);
-    const int target = requestedDevice();
+    const int target = requestedDevice(p);
     if (target != 0) {
         for (int i = 0; i < n; ++i) setI2CRegister(target, r0 + i, ramRegister(p.I2CWrBufPort[at(i)]));
     }
@@ -169,7 +171,7 @@ void BusSteps::I2C_ReadRegisters() {
     for (int address : p.I2CRdBufPort) storeRamDirect(address, 0);
     const int n = i2cTransferSize(ramRegister(p.I2CCmdPort));
     const int r0 = firstRegister(n);
-    const int device = requestedDevice();
+    const int device = requestedDevice(p);
     if (device != 0) {
         for (int i = 0; i < n; ++i) store(p.I2CRdBufPort[at(i)], i2cRegister(device, r0 + i));
     }

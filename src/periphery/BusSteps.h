@@ -5,6 +5,7 @@
 // also draws the bus lines and status captions into the display model.
 // Dialogs call the same steps between two phases; the latches they leave
 // are those the next phase uses.
+#include "core/IoPortMap.h"
 #include "periphery/ChipTable.h"
 
 namespace tw {
@@ -30,7 +31,7 @@ int i2cTransferSize(int command);
 
 class BusSteps {
 public:
-    BusSteps(ChipTable& chips, DisplayModel& display) : chips_(&chips), display_(&display) {}
+    BusSteps(ChipTable& chips, DisplayModel& display);
 
     void IODMA_PortCheck();
     void IODMA_DMA_WriteRead();
@@ -53,6 +54,7 @@ public:
 private:
     ChipTable* chips_;
     DisplayModel* display_;
+    const IoPortMap* ports_;  // the process's port map (Init_IOPortMap rewrites it in place)
     BusLatches latches_{};
     // What the last phase-1 and detection steps drew, and the bus display's
     // revision right after: while neither changes, the lines stay as drawn.

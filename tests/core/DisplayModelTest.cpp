@@ -1,4 +1,5 @@
 #include "core/DisplayModel.h"
+#include "core/LineSimulation.h"
 #include "core/MachineState.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +50,31 @@ TEST(DisplayModelTest, ValueLabelsAreFormattedFromTheStateWhenRead) {
     EXPECT_EQ(d.text(Label::MAR), "002AH");
     EXPECT_EQ(d.text(Label::MCOP), "0CH");
     EXPECT_EQ(d.text(Label::MDR), "00FFH");
+}
+
+// The chips' DMA lines belong to the line colourings and to the periphery:
+// both views hold the colour written last.
+TEST(DisplayModelTest, DmaLinesFollowTheLastWriterInBothViews) {
+    DisplayModel d;
+    std::array<std::uint32_t, kLineCount> lit{};
+    lit.fill(kKeepLineColour);
+    for (int i = 0; i <= 9; ++i) lit[static_cast<std::size_t>(dmaSchreibBus(i))] = 0x0000FF;
+    d.setLineColours(lit.data(), static_cast<int>(lit.size()));
+    EXPECT_EQ(d.peripheryBus().DMASchreibBus[3], 0x0000FFu);
+
+    PeripheryBusDisplay idle = d.peripheryBus();
+    idle.DMASchreibBus.fill(0x00C000);
+    d.setPeripheryBus(idle);
+    EXPECT_EQ(d.lineColours()[static_cast<std::size_t>(dmaSchreibBus(3))], 0x00C000u);
+    EXPECT_EQ(d.lineColours()[static_cast<std::size_t>(dmaSchreibBus(0))], 0x0000FFu);  // line 0 is the colourings' alone
+    d.setBusEntry(&PeripheryBusDisplay::DMALeseBus, 4, 0x00FFFF);
+    EXPECT_EQ(d.lineColours()[static_cast<std::size_t>(dmaLeseBus(4))], 0x00FFFFu);
+
+    const std::uint64_t before = d.peripheryBusRevision();
+    d.setLineColours(lit.data(), static_cast<int>(lit.size()));  // the same colouring again
+    EXPECT_EQ(d.peripheryBus().DMASchreibBus[3], 0x0000FFu);
+    EXPECT_GT(d.peripheryBusRevision(), before);
+    EXPECT_EQ(d.peripheryBus().DMASchreibBus[10], 0x00C000u);  // the internal trunk is the periphery's alone
 }
 
 TEST(DisplayModelTest, LineColoursKeepMarkedLinesAndRestoringCountsOn) {

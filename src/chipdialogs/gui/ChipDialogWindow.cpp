@@ -3,11 +3,13 @@
 #include "chipdialogs/ChipDialogReadings.h"
 #include "chipdialogs/ChipDialogTexts.h"
 #include "chipdialogs/DialogActions.h"
+#include "core/JoinedText.h"
 #include "core/MachineState.h"
 #include "core/NumberText.h"
 #include "core/gui/WindowHelpers.h"
 #include "windowparts/CaptionAppliers.h"
 #include "windowparts/HexByteBox.h"
+#include "windowparts/WindowRegistry.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -259,6 +261,10 @@ void ChipDialogWindow::connectControls() {
             else peripheryTimer_->stop();
         });
         connect(peripheryTimer_, &QTimer::timeout, this, [] { runPeripheryCycle(); });
+        // Unloading stops the cycles at once, not when the window is deleted later.
+        connect(&windowRegistry(), &WindowRegistry::windowUnloaded, this, [this](const QString& name) {
+            if (name == objectName()) peripheryTimer_->stop();
+        });
         connect(cycleButton_, &QPushButton::clicked, this, [this] {
             runPeripheryCycle();
             if (description_.singleCycleRefreshes) refresh();
@@ -434,7 +440,7 @@ void ChipDialogWindow::sendI2C() {
     request.registerAddress = std::max(i2cRegister_->currentIndex(), 0);
     for (std::size_t i = 0; i < 4; ++i) {
         validateWriteByte(static_cast<int>(i));
-        request.writeBytes[i] = BaseStrToInt("0" + writeBytes_[i]->text().toStdString(), 16);
+        request.writeBytes[i] = BaseStrToInt(joinedText("0", writeBytes_[i]->text().toStdString()), 16);
     }
     const std::array<int, 4> read = sendI2CRequest(request);
     showRegisterLines();
