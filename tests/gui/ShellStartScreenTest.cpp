@@ -1,3 +1,5 @@
+#include "TextFit.h"
+
 #include "core/LanguageSetting.h"
 #include "core/MachineState.h"
 #include "core/ProgramInfo.h"
@@ -56,6 +58,15 @@ TEST_F(StartScreenTest, StoredEnglishShowsEnglishTexts) {
     EXPECT_TRUE(labelText(screen, "BuildLabel")
                     .endsWith(QStringLiteral("compiled: 20.06.2012, Rev.: ") + QString::fromStdString(ProgramRevision())));
     EXPECT_EQ(store.values.at(std::string(kLanguageValueName)), "1");
+}
+
+TEST_F(StartScreenTest, EveryTextIsShownWholeInBothLanguages) {
+    for (const char* stored : {"0", "1"}) {
+        store.values[std::string(kLanguageValueName)] = stored;
+        StartScreen screen;
+        screen.start();
+        for (const std::string& cut : testing::cutTexts(screen)) ADD_FAILURE() << "language " << stored << ": " << cut;
+    }
 }
 
 TEST_F(StartScreenTest, BadStoredValueStartsGermanAndIsRepaired) {

@@ -105,6 +105,17 @@ TEST(DiagramLayout, EveryLineThatCrossesATrunkIsDrawnOverIt) {
     }
 }
 
+// The display's indicators stand in rows that start in the same column.
+TEST(DiagramLayout, IndicatorRowsStartInOneColumn) {
+    const Rect first = at("SpecChar(0)");
+    const Rect second = at("SpecChar(8)");  // "E", the first of the second row
+    const Rect third = at("SpecChar(15)");  // "HYP", the first of the third
+    EXPECT_EQ(second.x, first.x);
+    EXPECT_EQ(third.x, first.x);
+    EXPECT_EQ(second.y, first.bottom());
+    EXPECT_EQ(third.y, second.bottom());
+}
+
 // The key layouts are computed in the key pad's own size.
 TEST(DiagramLayout, TheKeyPadHasTheSizeItsKeysAreLaidOutIn) {
     const Rect pad = at("KeyPadFrame");
