@@ -51,7 +51,7 @@ void PhaseEngine::Rechenphase() {
     }
     if (aluLoadsCCReg(code)) display_->showValue(Label::CC_Register);
 
-    const NextAddressOutcome next = calculateNextAddress(m, currentWord().next, shown);
+    const NextAddressOutcome next = calculateNextAddress(m, currentWord(DecodedWord::kCalculateFields).next, shown);
     if (!next.factorCaption.empty()) display_->setText(Label::MCAR_Faktor, next.factorCaption);
     if (next.nextMcarSet && shown) display_->setText(Label::NextMCAR_Adressrechner, hexText(m.NextMCAR, 3).view());
 }

@@ -111,7 +111,7 @@ void PhaseEngine::Holphase() {
     phaseHeading(phaseAfter(m.Phasenzaehler), PhaseName::Calculate);
     setLanguageText(*display_, kDmaWaiting, m.Sprache);
     if (peripheryAttached_) periphery_->IODMA_PortCheck();
-    const DecodedWord& w = currentWord();
+    const DecodedWord& w = currentWord(DecodedWord::kGetFields);
 
     if (m.IOStatusWert == 1) {
         const int n = mdrByteCount(m);
@@ -157,7 +157,7 @@ void PhaseEngine::Bringphase() {
 
     {
         // The word that ran; the periphery steps above do not change it.
-        const DecodedWord& w = currentWord();
+        const DecodedWord& w = currentWord(DecodedWord::kPutMoves);
         const int n = mdrByteCount(m);
         if (w.zToMar) {
             m.MARWert = static_cast<std::int32_t>(patternOf(m.ZRegister) & kRamMask);
