@@ -2,7 +2,7 @@
 // runs a timed free run (the FreeRun button, stopped by a second click from a
 // timer) and counts MikrocodeZaehler. Beside it, in turn, the engine runs the
 // same program as the program runs it, so "vsEngine" is the free run's rate
-// over the engine's in one binary. Arguments: program, ROM and RAM editors
+// over the engine's in one binary (both per processor second of the thread). Arguments: program, ROM and RAM editors
 // open and following. A second benchmark runs the RAM program on the port
 // chip's registers with the port chip dialog closed and open (following).
 #include "AllocationCounter.h"
@@ -23,6 +23,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <memory>
 
 namespace {
@@ -34,6 +35,14 @@ constexpr int kEngineBatch = 10000;
 
 double secondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The processor time of this thread: the ratio of the free run to the engine
+// compares work done, also when a shared machine takes the core away now and then.
+double threadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
 }
 
 class Program {
@@ -61,10 +70,12 @@ public:
         QApplication::processEvents();
     }
 
-    // One timed free run: microinstructions, seconds and allocations.
+    // One timed free run: microinstructions, seconds (of the clock and of the
+    // thread's processor time) and allocations.
     struct Run {
         double tacts = 0;
         double seconds = 0;
+        double threadSeconds = 0;
         std::uint64_t allocations = 0;
     };
     Run freeRun() {
@@ -73,21 +84,24 @@ public:
         const double before = machine().MikrocodeZaehler;
         const std::uint64_t allocationsBefore = bench::allocationCount();
         const auto start = std::chrono::steady_clock::now();
+        const double threadStart = threadSeconds();
         button->click();  // returns when the run has ended
         Run run;
         run.seconds = secondsSince(start);
+        run.threadSeconds = threadSeconds() - threadStart;
         run.allocations = bench::allocationCount() - allocationsBefore;
         run.tacts = machine().MikrocodeZaehler - before;
         return run;
     }
 
-    // The engine as the run drives it, its tracked events noted by the windows.
+    // The engine as the run drives it, its tracked events noted by the
+    // windows: the thread's processor time of one batch.
     double engineSeconds() {
         PhaseEngine& e = engine();
         setRunInProgress(true);
-        const auto start = std::chrono::steady_clock::now();
+        const double start = threadSeconds();
         for (int i = 0; i < kEngineBatch; ++i) e.MCZyklusVervollstaendigen();
-        const double seconds = secondsSince(start);
+        const double seconds = threadSeconds() - start;
         setRunInProgress(false);
         notifyCatchUp(true);
         return seconds;
@@ -122,9 +136,15 @@ private:
     MainWindow window_{&services_, &workUi_};
 };
 
-Program& program() {
-    static Program p;
+// Made on first use and destroyed in main() while the application still exists.
+std::unique_ptr<Program>& programSlot() {
+    static std::unique_ptr<Program> p;
     return p;
+}
+
+Program& program() {
+    if (!programSlot()) programSlot() = std::make_unique<Program>();
+    return *programSlot();
 }
 
 void BM_FreeRun(benchmark::State& state) {
@@ -134,6 +154,7 @@ void BM_FreeRun(benchmark::State& state) {
     p.prepare(which, editorsOpen);
     double tacts = 0;
     double seconds = 0;
+    double threadSecondsRun = 0;
     double engineTacts = 0;
     double engineSeconds = 0;
     std::uint64_t allocations = 0;
@@ -142,6 +163,7 @@ void BM_FreeRun(benchmark::State& state) {
         state.SetIterationTime(run.seconds);
         tacts += run.tacts;
         seconds += run.seconds;
+        threadSecondsRun += run.threadSeconds;
         allocations += run.allocations;
         engineSeconds += p.engineSeconds();
         engineTacts += kEngineBatch;
@@ -149,7 +171,8 @@ void BM_FreeRun(benchmark::State& state) {
     p.closeEditors();
     state.counters["MCPS"] = seconds > 0 ? tacts / seconds : 0;
     state.counters["allocsPerMI"] = tacts > 0 ? static_cast<double>(allocations) / tacts : 0;
-    if (seconds > 0 && engineSeconds > 0) state.counters["vsEngine"] = (tacts / seconds) / (engineTacts / engineSeconds);
+    if (threadSecondsRun > 0 && engineSeconds > 0)
+        state.counters["vsEngine"] = (tacts / threadSecondsRun) / (engineTacts / engineSeconds);
     state.SetLabel(std::string(bench::kProgramNames[which]) + (editorsOpen ? " editors open" : ""));
 }
 BENCHMARK(BM_FreeRun)
@@ -188,5 +211,6 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    programSlot().reset();
     return 0;
 }

@@ -51,10 +51,6 @@ ShortText& ShortText::append(char c) {
     return *this;
 }
 
-void setLanguageText(DisplayModel& d, const LanguageText& text, int sprache) {
-    setLanguageText(d, text.label, sprache, text.german, text.english);
-}
-
 namespace {
 constexpr const LanguageText* kTranslatable[] = {&kDmaWaiting, &kDmaWriting, &kDmaReading, &kIoReading,
                                                  &kIoWriting,  &kIoWaiting,  &kMaskNonZero, &kMaskZero};

@@ -143,6 +143,7 @@ void DisplayModel::shareDmaLine(bool write, int i) {
 
 void DisplayModel::setPeripheryBus(const PeripheryBusDisplay& bus) {
     if (bus == bus_) return;
+    resolveLines();  // a colouring asked for earlier came first
     bus_ = bus;
     busRevision_ = ++generation_;
     bool linesChanged = false;

@@ -189,6 +189,8 @@ public:
     void setBusEntry(std::array<T, N> PeripheryBusDisplay::*line, int i, V value) {
         T& entry = (bus_.*line)[static_cast<std::size_t>(i)];
         if (entry == static_cast<T>(value)) return;
+        // A colouring asked for earlier was written before this entry: it may not win over it.
+        if constexpr (std::is_same_v<T, std::uint32_t>) resolveLines();
         entry = static_cast<T>(value);
         busRevision_ = ++generation_;
         if constexpr (std::is_same_v<std::array<T, N>, decltype(PeripheryBusDisplay::DMASchreibBus)>) {

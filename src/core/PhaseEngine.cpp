@@ -43,7 +43,8 @@ void PhaseEngine::setPeriphery(PeripheryHooks& periphery) {
 
 void PhaseEngine::Einzelphase() {
     MachineState& m = machine();
-    const int a = ((m.Phasenzaehler % 3) + 3) % 3;
+    const int counter = m.Phasenzaehler;
+    const int a = counter >= 1 && counter <= 3 ? counter % 3 : ((counter % 3) + 3) % 3;
     m.Phasenzaehler = a + 1;
     if (a == 0)
         Holphase();
@@ -197,13 +198,18 @@ void PhaseEngine::Bringphase() {
     }
 
     m.MCARWert = m.NextMCAR & kRomMask;  // modulo 1024, also of a negative address
+    bool fetchedAsDecoded = false;
     if (m.ErkundungsmodusAktiv != 1) {
-        fetchMicrocode(m.MCARWert, m.RAMROMTracking, m.AktMikrocode);
+        // Checked against the ROM word, not against the copy just written
+        // (reading that back at once waits for the copy's stores).
+        const MikroCodeWort& source = m.MikroROM[static_cast<std::size_t>(m.MCARWert)];
         DecodedWord& fetched = (*romDecoded_)[static_cast<std::size_t>(m.MCARWert)];
-        if (!fetched.isOf(m.AktMikrocode)) fetched = decodeWord(m.AktMikrocode);
+        if (!fetched.isOf(source)) fetched = decodeWord(source);
         current_ = &fetched;
+        // A window that followed the fetch may have changed the words: then check again.
+        fetchedAsDecoded = !fetchMicrocode(m.MCARWert, m.RAMROMTracking, m.AktMikrocode);
     }
-    const DecodedWord& w = currentWord();
+    const DecodedWord& w = fetchedAsDecoded ? *current_ : currentWord();
 
     if (shown) showCurrentWordFields();
     m.IOStatusWert = w.ioStatus;

@@ -82,9 +82,12 @@ void BusSteps::IODMA_PortCheck() {
     d.setLiteral(Label::I2CStatusLabel0, active != 0 ? "I2C: Wr" : "I2C:  ---");
     latches_.DMARdMask = ramRegister(p.DMARdOncePort);
     latches_.DMAWrMask = ramRegister(p.DMAWrOncePort);
-    const Drawn now{active, latches_.DMARdMask, latches_.DMAWrMask, d.peripheryBusRevision()};
-    if (now.active == drawnPortCheck_.active && now.readMask == drawnPortCheck_.readMask &&
-        now.writeMask == drawnPortCheck_.writeMask && now.revision == drawnPortCheck_.revision)
+    // Compared field by field from registers (a struct built on the stack and
+    // compared as a whole stalls on the store it was just built by).
+    const int readMask = latches_.DMARdMask;
+    const int writeMask = latches_.DMAWrMask;
+    if (active == drawnPortCheck_.active && readMask == drawnPortCheck_.readMask &&
+        writeMask == drawnPortCheck_.writeMask && d.peripheryBusRevision() == drawnPortCheck_.revision)
         return;
 
     if (active != 0) {
@@ -113,12 +116,15 @@ void BusSteps::IODMA_PortCheck() {
         d.setBusEntry(&PeripheryBusDisplay::DMALeseBus, n, rd ? kColourDmaRead : kColourBusIdle);
         d.setBusEntry(&PeripheryBusDisplay::DMASchreibBus, n, wr ? kColourDmaWrite : kColourBusIdle);
     }
-    drawnPortCheck_ = now;
-    drawnPortCheck_.revision = d.peripheryBusRevision();
+    drawnPortCheck_ = Drawn{active, readMask, writeMask, d.peripheryBusRevision()};
 }
 
 void BusSteps::IODMA_DMA_WriteRead() {
     const BusLatches served = latches_;
+    // Nothing latched and the bus as phase 1 drew it: its status labels are off already.
+    if (served.DMARdMask == 0 && served.DMAWrMask == 0 && drawnPortCheck_.readMask == 0 && drawnPortCheck_.writeMask == 0 &&
+        display_->peripheryBusRevision() == drawnPortCheck_.revision)
+        return;
     for (int n = 1; n <= kChipCount; ++n) {
         if (served.DMARdMask & (1 << (n - 1))) chips_->chip(n).dmaRead();
     }
@@ -151,7 +157,7 @@ void BusSteps::i2cWriteTransfer(int device) {
     for (int address : p.I2CWrBufPort) store(address, 0);
 }
 
-void BusSteps::IODMA_I2C_WriteData() {
+void BusSteps::i2cWriteStep() {
     if (latches_.I2CReadDev != 0) {
         display_->setLiteral(Label::I2CStatusLabel0, "I2C: Rd");
         return;
@@ -178,7 +184,7 @@ void BusSteps::I2C_ReadRegisters() {
     clearRequestRegisters();
 }
 
-void BusSteps::IODMA_I2C_ReadData() {
+void BusSteps::i2cReadStep() {
     const int device = latches_.I2CReadDev;
     if (device == 0) return;
     latches_.I2CReadDev = 0;
@@ -220,7 +226,7 @@ void BusSteps::IODMA_IRQ_Detect() {
     drawnIrqRevision_ = d.peripheryBusRevision();
 }
 
-void BusSteps::IODMA_IRQ_StoreEvent() {
+void BusSteps::storeEventStep() {
     MachineState& m = machine();
     const int status = m.IRQStatus & 0xFF;
     if (status == 0) return;

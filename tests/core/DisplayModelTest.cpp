@@ -121,3 +121,41 @@ TEST(DisplayModelBusEntry, ChangesTheRevisionOnlyWhenTheEntryChanges) {
 
 }  // namespace
 }  // namespace tw
+
+#include "core/LineSimulation.h"
+
+namespace tw {
+namespace {
+
+int colouringsComputed = 0;
+int colourEveryLine(int phase, std::uint32_t* colours) {
+    ++colouringsComputed;
+    for (std::size_t i = 0; i < kLineCount; ++i) colours[i] = 0x100u * static_cast<std::uint32_t>(phase);
+    return static_cast<int>(kLineCount);
+}
+
+// Only the colouring that is read is computed; a DMA entry written after it was asked for wins.
+TEST(DisplayModelLines, AColouringIsComputedWhenReadAndALaterBusEntryWins) {
+    DisplayModel d;
+    colouringsComputed = 0;
+    d.colourLinesWhenRead(colourEveryLine, 1);
+    d.colourLinesWhenRead(colourEveryLine, 2);
+    EXPECT_EQ(colouringsComputed, 0);
+    EXPECT_EQ(d.lineColours()[0], 0x200u);
+    EXPECT_EQ(colouringsComputed, 1);
+
+    d.colourLinesWhenRead(colourEveryLine, 3);
+    d.setBusEntry(&PeripheryBusDisplay::DMALeseBus, 3, 0x00FFFFu);
+    EXPECT_EQ(d.lineColours()[static_cast<std::size_t>(dmaLeseBus(3))], 0x00FFFFu);
+    EXPECT_EQ(d.lineColours()[0], 0x300u);
+    EXPECT_EQ(colouringsComputed, 2);
+
+    d.colourLinesWhenRead(colourEveryLine, 1);
+    const std::uint32_t fixed[1] = {0x123456u};
+    d.setLineColours(fixed, 1);  // set directly: the pending colouring is dropped
+    EXPECT_EQ(d.lineColours()[0], 0x123456u);
+    EXPECT_EQ(colouringsComputed, 2);
+}
+
+}  // namespace
+}  // namespace tw
