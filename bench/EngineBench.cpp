@@ -6,6 +6,9 @@
 #include "AllocationCounter.h"
 #include "BenchPrograms.h"
 
+#include "chipdialogs/ChipDialogReadings.h"
+#include "chipdialogs/PortDialog.h"
+#include "chipdialogs/PortRegisterWatch.h"
 #include "core/Alu.h"
 #include "core/AluTexts.h"
 #include "core/Clock.h"
@@ -167,14 +170,19 @@ struct Bare {
     }
 };
 
-void BM_BareInterpreter(benchmark::State& state) {
-    const auto program = static_cast<Program>(state.range(0));
+// An engine of its own over no periphery, with tracking off.
+struct DetachedEngine {
     NullPeripheryHooks none;
     SteadyClock clock;
     SeededRandom random{12345};
     DisplayModel display;
-    PhaseEngine setup{display, none, clock, random};
-    prepareMachine(program, setup, false);
+    PhaseEngine engine{display, none, clock, random};
+    explicit DetachedEngine(Program program) { prepareMachine(program, engine, false); }
+};
+
+void BM_BareInterpreter(benchmark::State& state) {
+    const auto program = static_cast<Program>(state.range(0));
+    DetachedEngine setup(program);
     Bare bare(machine());
     std::int64_t done = 0;
     for (auto _ : state) {
@@ -225,13 +233,8 @@ void runTacts(benchmark::State& state, PhaseEngine& engine) {
 // The engine over no periphery, tracking off.
 void BM_EngineNoPeriphery(benchmark::State& state) {
     const auto program = static_cast<Program>(state.range(0));
-    NullPeripheryHooks none;
-    SteadyClock clock;
-    SeededRandom random{12345};
-    DisplayModel display;
-    PhaseEngine engine{display, none, clock, random};
-    prepareMachine(program, engine, false);
-    runTacts(state, engine);
+    DetachedEngine detached(program);
+    runTacts(state, detached.engine);
     state.SetLabel(kProgramNames[program]);
 }
 BENCHMARK(BM_EngineNoPeriphery)->DenseRange(0, kPrograms - 1)->Unit(benchmark::kMicrosecond);
@@ -269,15 +272,55 @@ BENCHMARK(BM_Engine)
     ->Args({kRam, 1, 1})
     ->Unit(benchmark::kMicrosecond);
 
+// The RAM program on the port chip's registers 60H..63H, as the program runs
+// it with tracking on: the port dialog closed; its stale mark attached; and
+// following, the registers re-read and the status text rebuilt once a screen
+// frame while the dialog is stale, as the dialog does (its widgets' repaint
+// comes on top, once a frame; the window benchmark runs the whole dialog).
+enum class PortDialog { Closed, Marking, Following };
+
+void BM_EngineWritingThePortChip(benchmark::State& state) {
+    const auto dialog = static_cast<PortDialog>(state.range(0));
+    PhaseEngine& e = engine();
+    prepareMachine(kRam, e, true);
+    attachPeriphery(e);
+    Init_Grundzustand(e);
+    bench::setProgramRegisters();
+    machine().MARWert = 0x60;
+    PortRegisterWatch watch;
+    if (dialog != PortDialog::Closed) watch.attach();
+    using Clock = std::chrono::steady_clock;
+    constexpr auto kFrame = std::chrono::milliseconds(16);
+    Clock::time_point lastShown = Clock::now();
+    std::size_t shown = 0;
+    std::int64_t done = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < kBatch; ++i) {
+            e.MCZyklusVervollstaendigen();
+            if (dialog != PortDialog::Following || !watch.stale() || Clock::now() - lastShown < kFrame) continue;
+            lastShown = Clock::now();
+            watch.takeStale();
+            const RegisterSnapshot r = RegisterSnapshot::ofMachine();
+            shown += portStatusText(r, 1).size();
+            for (const RegisterList& list : portDialogDescription().lists)
+                shown += static_cast<std::size_t>(shownListEntry(list, r[list.address]) + 1);
+        }
+        done += kBatch;
+    }
+    watch.detach();
+    benchmark::DoNotOptimize(shown);
+    state.counters["MCPS"] = benchmark::Counter(static_cast<double>(done), benchmark::Counter::kIsRate);
+    state.SetLabel(dialog == PortDialog::Closed    ? "port dialog closed"
+                   : dialog == PortDialog::Marking ? "stale mark only"
+                                                   : "port dialog following");
+}
+BENCHMARK(BM_EngineWritingThePortChip)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
 // The rate measurement of each kind, as the performance index runs it.
 void BM_GetMCPS(benchmark::State& state) {
     const int art = static_cast<int>(state.range(0));
-    NullPeripheryHooks none;
-    SteadyClock clock;
-    SeededRandom random{12345};
-    DisplayModel display;
-    PhaseEngine engine{display, none, clock, random};
-    prepareMachine(kNop, engine, false);
+    DetachedEngine detached(kNop);
+    PhaseEngine& engine = detached.engine;
     constexpr int kScal = 10000;  // 100000 passes per call, so saving and restoring the machine weighs little
     double rateSum = 0;
     std::int64_t calls = 0;

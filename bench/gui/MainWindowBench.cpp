@@ -2,17 +2,18 @@
 // runs a timed free run (the FreeRun button, stopped by a second click from a
 // timer) and counts MikrocodeZaehler. Beside it, in turn, the engine runs the
 // same program as the program runs it, so "vsEngine" is the free run's rate
-// over the engine's in one binary. Arguments: program, ROM and RAM editors
-// open and following.
+// over the engine's in one binary (both per processor second of the thread). Arguments: program, ROM and RAM editors
+// open and following. A second benchmark runs the RAM program on the port
+// chip's registers with the port chip dialog closed and open (following).
 #include "AllocationCounter.h"
 #include "BenchPrograms.h"
+#include "QuietServices.h"
 
 #include "core/MachineObserver.h"
 #include "core/MachineState.h"
 #include "core/PhaseEngine.h"
 #include "mainwindow/gui/MainWindow.h"
-#include "mainwindow/gui/MainWindowServices.h"
-#include "workfiles/WorkFileUi.h"
+#include "windowparts/WindowRegistry.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,40 +23,26 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <memory>
 
 namespace {
 
 using namespace tw;
 
-// Nothing is shown, asked or stored (no help, no setting written).
-struct SilentServices : MainWindowServices {
-    void showInformation(std::string_view, std::string_view) override {}
-    bool askYesNo(std::string_view, std::string_view) override { return true; }
-    void showHelp(std::string_view) override {}
-    void closeAllHelp() override {}
-    void showAbout(QWidget*) override {}
-    void storeLanguage(int) override {}
-    void loadToolTips(QWidget&) override {}
-    void centre(QWidget&) override {}
-    void printerSetup(QWidget*) override {}
-    std::string chooseWorkToOpen(QWidget*, std::string_view) override { return {}; }
-    void closingWait() override {}
-    void endProgram() override {}
-};
-
-struct SilentWorkUi : WorkFileUi {
-    PromptAnswer askYesNoCancel(const std::string&, const std::string&) override { return PromptAnswer::No; }
-    bool askYesNo(const std::string&, const std::string&) override { return false; }
-    std::string chooseFileToSave(const FileDialogRequest&) override { return {}; }
-    void showWarning(const std::string&, const std::string&) override {}
-};
-
 constexpr int kRunMilliseconds = 100;
 constexpr int kEngineBatch = 10000;
 
 double secondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The processor time of this thread: the ratio of the free run to the engine
+// compares work done, also when a shared machine takes the core away now and then.
+double threadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
 }
 
 class Program {
@@ -83,10 +70,12 @@ public:
         QApplication::processEvents();
     }
 
-    // One timed free run: microinstructions, seconds and allocations.
+    // One timed free run: microinstructions, seconds (of the clock and of the
+    // thread's processor time) and allocations.
     struct Run {
         double tacts = 0;
         double seconds = 0;
+        double threadSeconds = 0;
         std::uint64_t allocations = 0;
     };
     Run freeRun() {
@@ -95,24 +84,35 @@ public:
         const double before = machine().MikrocodeZaehler;
         const std::uint64_t allocationsBefore = bench::allocationCount();
         const auto start = std::chrono::steady_clock::now();
+        const double threadStart = threadSeconds();
         button->click();  // returns when the run has ended
         Run run;
         run.seconds = secondsSince(start);
+        run.threadSeconds = threadSeconds() - threadStart;
         run.allocations = bench::allocationCount() - allocationsBefore;
         run.tacts = machine().MikrocodeZaehler - before;
         return run;
     }
 
-    // The engine as the run drives it, its tracked events noted by the windows.
+    // The engine as the run drives it, its tracked events noted by the
+    // windows: the thread's processor time of one batch.
     double engineSeconds() {
         PhaseEngine& e = engine();
         setRunInProgress(true);
-        const auto start = std::chrono::steady_clock::now();
+        const double start = threadSeconds();
         for (int i = 0; i < kEngineBatch; ++i) e.MCZyklusVervollstaendigen();
-        const double seconds = secondsSince(start);
+        const double seconds = threadSeconds() - start;
         setRunInProgress(false);
         notifyCatchUp(true);
         return seconds;
+    }
+
+    // The RAM program's four bytes at 60H..63H: the port chip's LED row and digit.
+    void writeThePortChip(bool dialogOpen) {
+        machine().MARWert = 0x60;
+        if (dialogOpen) windowRegistry().open(QStringLiteral("PortICForm"));
+        else windowRegistry().unload(QStringLiteral("PortICForm"));
+        QApplication::processEvents();
     }
 
     void closeEditors() {
@@ -130,14 +130,21 @@ private:
         window_.clickOption(name);
     }
 
-    SilentServices services_;
-    SilentWorkUi workUi_;
+    // Nothing is shown, asked or stored (no help, no setting written).
+    testing::QuietServices services_;
+    testing::QuietWorkUi workUi_;
     MainWindow window_{&services_, &workUi_};
 };
 
-Program& program() {
-    static Program p;
+// Made on first use and destroyed in main() while the application still exists.
+std::unique_ptr<Program>& programSlot() {
+    static std::unique_ptr<Program> p;
     return p;
+}
+
+Program& program() {
+    if (!programSlot()) programSlot() = std::make_unique<Program>();
+    return *programSlot();
 }
 
 void BM_FreeRun(benchmark::State& state) {
@@ -147,6 +154,7 @@ void BM_FreeRun(benchmark::State& state) {
     p.prepare(which, editorsOpen);
     double tacts = 0;
     double seconds = 0;
+    double threadSecondsRun = 0;
     double engineTacts = 0;
     double engineSeconds = 0;
     std::uint64_t allocations = 0;
@@ -155,6 +163,7 @@ void BM_FreeRun(benchmark::State& state) {
         state.SetIterationTime(run.seconds);
         tacts += run.tacts;
         seconds += run.seconds;
+        threadSecondsRun += run.threadSeconds;
         allocations += run.allocations;
         engineSeconds += p.engineSeconds();
         engineTacts += kEngineBatch;
@@ -162,7 +171,8 @@ void BM_FreeRun(benchmark::State& state) {
     p.closeEditors();
     state.counters["MCPS"] = seconds > 0 ? tacts / seconds : 0;
     state.counters["allocsPerMI"] = tacts > 0 ? static_cast<double>(allocations) / tacts : 0;
-    if (seconds > 0 && engineSeconds > 0) state.counters["vsEngine"] = (tacts / seconds) / (engineTacts / engineSeconds);
+    if (threadSecondsRun > 0 && engineSeconds > 0)
+        state.counters["vsEngine"] = (tacts / threadSecondsRun) / (engineTacts / engineSeconds);
     state.SetLabel(std::string(bench::kProgramNames[which]) + (editorsOpen ? " editors open" : ""));
 }
 BENCHMARK(BM_FreeRun)
@@ -173,6 +183,25 @@ BENCHMARK(BM_FreeRun)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
+void BM_FreeRunWritingThePortChip(benchmark::State& state) {
+    const bool dialogOpen = state.range(0) != 0;
+    Program& p = program();
+    p.prepare(bench::kRam, false);
+    p.writeThePortChip(dialogOpen);
+    double tacts = 0;
+    double seconds = 0;
+    for (auto _ : state) {
+        const Program::Run run = p.freeRun();
+        state.SetIterationTime(run.seconds);
+        tacts += run.tacts;
+        seconds += run.seconds;
+    }
+    p.writeThePortChip(false);
+    state.counters["MCPS"] = seconds > 0 ? tacts / seconds : 0;
+    state.SetLabel(dialogOpen ? "port dialog open" : "port dialog closed");
+}
+BENCHMARK(BM_FreeRunWritingThePortChip)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -182,5 +211,6 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    programSlot().reset();
     return 0;
 }

@@ -85,7 +85,7 @@ constexpr std::array<CaptionPair, 1> kInputCaptions = {{
     {"InputBufferICForm", "Eingabe-IC-Konfiguration", "Input-IC Configuration"},
 }};
 
-constexpr std::array<CaptionPair, 11> kOutputToolTips = {{
+constexpr std::array<CaptionPair, 10> kOutputToolTips = {{
     {"OutputIOTextBox(0)", "Ausgabe-Puffer Byte #0", "Output-Buffer Byte #0"},
     {"OutputIOTextBox(1)", "Ausgabe-Puffer Byte #1", "Output-Buffer Byte #1"},
     {"OutputIOTextBox(2)", "Ausgabe-Puffer Byte #2", "Output-Buffer Byte #2"},
@@ -95,10 +95,9 @@ constexpr std::array<CaptionPair, 11> kOutputToolTips = {{
     {"OutputCmdCombo", "Kommandoauswahl", "Command Selection"},
     {"OutputModeCombo", "Ausgabe-Modusauswahl", "Output Mode Selection"},
     {"OutputICCfgLabel", "Ausgabe-Puffer-Status", "Output-Buffer Status"},
-    {"IRQStatusCheck", "IRQ-Status", "IRQ Status"},
     {"HelpCmd", "Hilfe zum Ausgabe-IC", "Help for Output-IC"},
 }};
-constexpr std::array<CaptionPair, 11> kInputToolTips = {{
+constexpr std::array<CaptionPair, 10> kInputToolTips = {{
     {"InputIOTextBox(0)", "Eingabe-Puffer Byte #0", "Input-Buffer Byte #0"},
     {"InputIOTextBox(1)", "Eingabe-Puffer Byte #1", "Input-Buffer Byte #1"},
     {"InputIOTextBox(2)", "Eingabe-Puffer Byte #2", "Input-Buffer Byte #2"},
@@ -108,7 +107,6 @@ constexpr std::array<CaptionPair, 11> kInputToolTips = {{
     {"InputCmdCombo", "Kommandoauswahl", "Command Selection"},
     {"InputModeCombo", "Eingabe-Modusauswahl", "Input Mode Selection"},
     {"InputICCfgLabel", "Eingabe-Puffer-Status", "Input-Buffer Status"},
-    {"IRQStatusCheck", "IRQ-Status", "IRQ Status"},
     {"HelpCmd", "Hilfe zum Eingabe-IC", "Help for Input-IC"},
 }};
 
@@ -120,10 +118,6 @@ ChipDialogDescription bufferDialog() {
     d.i2c.frame.place = {0, 2850, 4065, 1905};
     d.i2c.commandCombo = {120, 420, 1905, 330};
     d.i2c.registerCombo = {2100, 420, 1905, 330};
-    d.i2c.sendButton = {120, 810, 1875, 345};
-    d.i2c.bufferBoxLefts = {2580, 2940, 3300, 3660};
-    d.i2c.writeBoxTop = 810;
-    d.i2c.readBoxTop = 1140;
     d.i2c.registerListLabel = {90, 1320, 1395, 195};
     d.i2c.registerList = {90, 1560, 3915, 270};
     d.i2c.labels = kI2CLabels;
@@ -168,7 +162,6 @@ ChipDialogDescription makeInputDescription() {
     d.dmaBit = 7;
     d.irqLine = 5;
     d.i2c.device = 8;
-    d.i2c.registerCount = 16;
     d.i2c.frame.place = {0, 2850, 4065, 2115};
     d.i2c.registerList = {90, 1560, 3915, 480};
     d.dmaButton.place = {120, 2160, 1875, 375};

@@ -86,12 +86,13 @@ struct I2CGroup {
     int device = 0;         // the I2C id: written to 50H, the column of I2CRegs; 0 none
     int registerCount = 16;  // entries of I2CRegCombo and registers listed: 16, 6 or 8
     PlacedControl frame{"I2CConfigFrame", {}};
-    TwipsRect commandCombo;
-    TwipsRect registerCombo;
-    TwipsRect sendButton;
-    std::array<int, 4> bufferBoxLefts{};
-    int writeBoxTop = 0;
-    int readBoxTop = 0;
+    // Most dialogs place these alike; a description sets only what differs.
+    TwipsRect commandCombo{120, 450, 1905, 330};
+    TwipsRect registerCombo{2100, 450, 1905, 330};
+    TwipsRect sendButton{120, 810, 1875, 345};
+    std::array<int, 4> bufferBoxLefts{2580, 2940, 3300, 3660};
+    int writeBoxTop = 810;
+    int readBoxTop = 1140;
     int bufferBoxWidth = 345;
     int bufferBoxHeight = 315;
     TwipsRect registerListLabel;

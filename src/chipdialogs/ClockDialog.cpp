@@ -67,7 +67,7 @@ constexpr std::array<CaptionPair, 1> kCaptions = {{
     {"ClockICForm", "Clock-IC-Konfiguration", "Clock-IC Configuration"},
 }};
 
-constexpr std::array<CaptionPair, 17> kToolTips = {{
+constexpr std::array<CaptionPair, 16> kToolTips = {{
     {"ClockICCfgLabel", "Zeitgeber-IC Status", "Clock/Timer-IC Status"},
     {"ClockCmdCombo", "Kommandoauswahl", "Command Selection"},
     {"ClockModeBit7Combo", "IRQ-Funktionsmodus", "IRQ-Function Mode"},
@@ -84,7 +84,6 @@ constexpr std::array<CaptionPair, 17> kToolTips = {{
     {"IOTextBox(6)", "Datumsangabe Byte#2", "Date Value Byte#2"},
     {"IOTextBox(7)", "Datumsangabe Byte#3", "Date Value Byte#3"},
     {"HelpCmd", "Hilfe zum Clock-IC", "Help for Clock-IC"},
-    {"OKButton", "Verlassen", "Cancel"},
 }};
 
 ChipDialogDescription makeDescription() {
@@ -100,14 +99,9 @@ ChipDialogDescription makeDescription() {
     d.peripheryCycle = true;
 
     d.i2c.device = 4;
-    d.i2c.registerCount = 16;
     d.i2c.frame.place = {60, 3330, 4575, 2145};
-    d.i2c.commandCombo = {120, 450, 1905, 330};
     d.i2c.registerCombo = {2340, 450, 1905, 330};
-    d.i2c.sendButton = {120, 810, 1875, 345};
     d.i2c.bufferBoxLefts = {2820, 3180, 3540, 3900};
-    d.i2c.writeBoxTop = 810;
-    d.i2c.readBoxTop = 1140;
     d.i2c.registerListLabel = {90, 1320, 1395, 195};
     d.i2c.registerList = {90, 1560, 4335, 480};
     d.i2c.labels = kI2CLabels;

@@ -91,10 +91,6 @@ ChipDialogDescription makeDescription() {
     d.i2c.frame.place = {0, 2820, 4065, 1905};
     d.i2c.commandCombo = {120, 420, 1905, 330};
     d.i2c.registerCombo = {2100, 420, 1905, 330};
-    d.i2c.sendButton = {120, 810, 1875, 345};
-    d.i2c.bufferBoxLefts = {2580, 2940, 3300, 3660};
-    d.i2c.writeBoxTop = 810;
-    d.i2c.readBoxTop = 1140;
     d.i2c.registerListLabel = {90, 1320, 1395, 195};
     d.i2c.registerList = {90, 1560, 3915, 270};
     d.i2c.labels = kI2CLabels;

@@ -73,7 +73,7 @@ constexpr std::array<CaptionPair, 4> kCaptions = {{
     {"KeyModeCheck(2)", "Buffer On/ Off", "Buffer On/ Off"},
 }};
 
-constexpr std::array<CaptionPair, 23> kToolTips = {{
+constexpr std::array<CaptionPair, 21> kToolTips = {{
     {"IOTextBox(0)", "Tastatur-Puffer Byte #0", "Keyboard-Buffer Byte #0"},
     {"IOTextBox(1)", "Tastatur-Puffer Byte #1", "Keyboard-Buffer Byte #1"},
     {"IOTextBox(2)", "Tastatur-Puffer Byte #2", "Keyboard-Buffer Byte #2"},
@@ -95,8 +95,6 @@ constexpr std::array<CaptionPair, 23> kToolTips = {{
     {"KeyCmdCombo", "Kommandoauswahl", "Command Selection"},
     {"KeyPadICCfgLabel", "Tastatur-IC-Status", "Keyboard-IC Status"},
     {"HelpCmd", "Hilfe zum Tastatur-IC", "Help for Keyboard-IC"},
-    {"OKButton", "Verlassen", "Cancel"},
-    {"IRQStatusCheck", "IRQ-Status", "IRQ Status"},
 }};
 
 ChipDialogDescription makeDescription() {
@@ -112,14 +110,7 @@ ChipDialogDescription makeDescription() {
     d.irqLine = 3;
 
     d.i2c.device = 6;
-    d.i2c.registerCount = 16;
     d.i2c.frame.place = {60, 3270, 4155, 2000};
-    d.i2c.commandCombo = {120, 450, 1905, 330};
-    d.i2c.registerCombo = {2100, 450, 1905, 330};
-    d.i2c.sendButton = {120, 810, 1875, 345};
-    d.i2c.bufferBoxLefts = {2580, 2940, 3300, 3660};
-    d.i2c.writeBoxTop = 810;
-    d.i2c.readBoxTop = 1140;
     d.i2c.registerListLabel = {90, 1260, 1395, 195};
     d.i2c.registerList = {90, 1470, 3945, 480};
     d.i2c.labels = kI2CLabels;

@@ -88,7 +88,7 @@ constexpr std::array<CaptionPair, 7> kCaptions = {{
     {"SensorModeCheck(4)", "Alert @ Maximum", "Alert @ Maximum"},
 }};
 
-constexpr std::array<CaptionPair, 17> kToolTips = {{
+constexpr std::array<CaptionPair, 16> kToolTips = {{
     {"SensorKanalCombo", "Kanalauswahl", "Channel Selection"},
     {"SensorModeBit210Combo", "Abtastraten-Auswahl", "Sampling Rate Selection"},
     {"IOTextBox(0)", "Analog-Digital Daten", "Analog-Digital Data"},
@@ -105,7 +105,6 @@ constexpr std::array<CaptionPair, 17> kToolTips = {{
     {"IOTextBox(11)", "Z\xC3\xA4hlerstand", "Counter"},
     {"SensorCmdCombo", "Kommandoauswahl", "Command Selection"},
     {"HelpCmd", "Hilfe zum Sensor-IC", "Help for Sensor-IC"},
-    {"OKButton", "Verlassen", "Cancel"},
 }};
 
 ChipDialogDescription makeDescription() {
@@ -121,14 +120,7 @@ ChipDialogDescription makeDescription() {
     d.peripheryCycle = true;
 
     d.i2c.device = 5;
-    d.i2c.registerCount = 16;
     d.i2c.frame.place = {60, 3360, 4095, 2235};
-    d.i2c.commandCombo = {120, 450, 1905, 330};
-    d.i2c.registerCombo = {2100, 450, 1905, 330};
-    d.i2c.sendButton = {120, 810, 1875, 345};
-    d.i2c.bufferBoxLefts = {2580, 2940, 3300, 3660};
-    d.i2c.writeBoxTop = 810;
-    d.i2c.readBoxTop = 1140;
     d.i2c.registerListLabel = {90, 1350, 1395, 195};
     d.i2c.registerList = {90, 1560, 3945, 480};
     d.i2c.labels = kI2CLabels;

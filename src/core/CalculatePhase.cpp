@@ -17,11 +17,7 @@ void PhaseEngine::Rechenphase() {
 
     phaseHeading(((m.Phasenzaehler % 3) + 3) % 3 + 1, PhaseName::Put);
     setLanguageText(*display_, kDmaWriting, m.Sprache);
-    if (peripheryAttached_) {
-        periphery_->IODMA_DMA_WriteRead();
-        periphery_->IODMA_I2C_WriteData();
-        periphery_->IODMA_IRQ_Detect();
-    }
+    if (peripheryAttached_) periphery_->calculatePhaseSteps();
 
     const int code = m.ALUCode & 0x7F;
     if (code == kAluIrqEnter || code == kAluIrqExit) {

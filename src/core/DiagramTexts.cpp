@@ -51,17 +51,6 @@ ShortText& ShortText::append(char c) {
     return *this;
 }
 
-void setLanguageText(DisplayModel& d, Label label, int sprache, const char* german, const char* english) {
-    if (sprache == 0)
-        d.setLiteral(label, german);
-    else if (sprache == 1)
-        d.setLiteral(label, english);
-}
-
-void setLanguageText(DisplayModel& d, const LanguageText& text, int sprache) {
-    setLanguageText(d, text.label, sprache, text.german, text.english);
-}
-
 namespace {
 constexpr const LanguageText* kTranslatable[] = {&kDmaWaiting, &kDmaWriting, &kDmaReading, &kIoReading,
                                                  &kIoWriting,  &kIoWaiting,  &kMaskNonZero, &kMaskZero};

@@ -13,7 +13,12 @@
 namespace tw {
 
 // `label` := the literal german or english by `sprache`.
-void setLanguageText(DisplayModel& d, Label label, int sprache, const char* german, const char* english);
+inline void setLanguageText(DisplayModel& d, Label label, int sprache, const char* german, const char* english) {
+    if (sprache == 0)
+        d.setLiteral(label, german);
+    else if (sprache == 1)
+        d.setLiteral(label, english);
+}
 
 // A text the phases and the reset write in one of the two languages.
 struct LanguageText {
@@ -33,7 +38,9 @@ inline constexpr LanguageText kMaskZero{Label::MaskenALULabel, "(Maske AND CC)==
 // writes it; the main window is built with it.
 inline constexpr LanguageText kDmaDesign{Label::DMAStatusLabel0, "DMA: Lese", "DMA: Read"};
 
-void setLanguageText(DisplayModel& d, const LanguageText& text, int sprache);
+inline void setLanguageText(DisplayModel& d, const LanguageText& text, int sprache) {
+    setLanguageText(d, text.label, sprache, text.german, text.english);
+}
 
 // After a language switch to `sprache` (0 or 1): every label that shows one of
 // the texts above, or a next-address rule text, shows it in that language.

@@ -1,5 +1,7 @@
 #include "core/DisplayModel.h"
 
+#include "core/LineSimulation.h"
+
 #include "core/MachineState.h"
 #include "core/NumberText.h"
 
@@ -78,7 +80,31 @@ const std::string& DisplayModel::text(Label label) const {
     return texts_[i];
 }
 
+namespace {
+// The DMA lines 1 to 9 (the chips' lines and the external trunk) are coloured
+// by the line colourings and by the periphery alike; both views of them hold
+// the same colour, the one written last.
+constexpr int kSharedDmaFirst = 1;
+constexpr int kSharedDmaLast = 9;
+static_assert(kLineCount <= kMaxDiagramLines);
+std::size_t writeLine(int i) { return static_cast<std::size_t>(dmaSchreibBus(i)); }
+std::size_t readLine(int i) { return static_cast<std::size_t>(dmaLeseBus(i)); }
+}  // namespace
+
 void DisplayModel::setLineColours(const std::uint32_t* colours, int count) {
+    lineSource_ = nullptr;
+    storeLines(colours, count);
+}
+
+void DisplayModel::computeLines() const {
+    std::array<std::uint32_t, kMaxDiagramLines> colours;
+    const int count = lineSource_(linePhase_, colours.data());
+    lineSource_ = nullptr;
+    // Reading shows the state the phases left; the model only fills in what was pending.
+    const_cast<DisplayModel*>(this)->storeLines(colours.data(), count);
+}
+
+void DisplayModel::storeLines(const std::uint32_t* colours, int count) {
     if (count < 0) count = 0;
     if (count > kMaxDiagramLines) count = kMaxDiagramLines;
     bool changed = count != lineCount_;
@@ -89,13 +115,50 @@ void DisplayModel::setLineColours(const std::uint32_t* colours, int count) {
         changed = true;
     }
     lineCount_ = count;
-    if (changed) linesRevision_ = ++generation_;
+    if (!changed) return;
+    linesRevision_ = ++generation_;
+    bool busChanged = false;
+    for (int i = kSharedDmaFirst; i <= kSharedDmaLast; ++i) {
+        const auto n = static_cast<std::size_t>(i);
+        if (writeLine(i) < static_cast<std::size_t>(count) && bus_.DMASchreibBus[n] != lines_[writeLine(i)]) {
+            bus_.DMASchreibBus[n] = lines_[writeLine(i)];
+            busChanged = true;
+        }
+        if (readLine(i) < static_cast<std::size_t>(count) && bus_.DMALeseBus[n] != lines_[readLine(i)]) {
+            bus_.DMALeseBus[n] = lines_[readLine(i)];
+            busChanged = true;
+        }
+    }
+    if (busChanged) busRevision_ = linesRevision_;
+}
+
+void DisplayModel::shareDmaLine(bool write, int i) {
+    if (i < kSharedDmaFirst || i > kSharedDmaLast) return;
+    const std::uint32_t c = (write ? bus_.DMASchreibBus : bus_.DMALeseBus)[static_cast<std::size_t>(i)];
+    std::uint32_t& line = lines_[write ? writeLine(i) : readLine(i)];
+    if (line == c) return;
+    line = c;
+    linesRevision_ = busRevision_;
 }
 
 void DisplayModel::setPeripheryBus(const PeripheryBusDisplay& bus) {
     if (bus == bus_) return;
+    resolveLines();  // a colouring asked for earlier came first
     bus_ = bus;
     busRevision_ = ++generation_;
+    bool linesChanged = false;
+    for (int i = kSharedDmaFirst; i <= kSharedDmaLast; ++i) {
+        const auto n = static_cast<std::size_t>(i);
+        if (lines_[writeLine(i)] != bus.DMASchreibBus[n]) {
+            lines_[writeLine(i)] = bus.DMASchreibBus[n];
+            linesChanged = true;
+        }
+        if (lines_[readLine(i)] != bus.DMALeseBus[n]) {
+            lines_[readLine(i)] = bus.DMALeseBus[n];
+            linesChanged = true;
+        }
+    }
+    if (linesChanged) linesRevision_ = busRevision_;
 }
 
 void DisplayModel::setControls(const ControlStates& controls) {

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace tw {
 
@@ -94,7 +95,8 @@ inline constexpr std::uint32_t kColourControllerIdle = 0x323232; // dark grey
 inline constexpr int kMaxDiagramLines = 160;
 inline constexpr std::uint32_t kKeepLineColour = 0xFFFFFFFFu;
 
-// The periphery's bus lines and status labels in the diagram.
+// The periphery's bus lines and status labels in the diagram. The DMA lines 1
+// to 9 are line colours as well: a write to either view sets both.
 struct PeripheryBusDisplay {
     std::array<std::uint32_t, 8> IRQBus{};
     std::array<bool, 7> IRQStatusLabelVisible{};   // entries 1 to 6 used
@@ -159,9 +161,26 @@ public:
     std::uint64_t revision(Label label) const { return revisions_[index(label)]; }
 
     void setLineColours(const std::uint32_t* colours, int count);
-    const std::array<std::uint32_t, kMaxDiagramLines>& lineColours() const { return lines_; }
-    int lineCount() const { return lineCount_; }
-    std::uint64_t linesRevision() const { return linesRevision_; }
+    // Line colours worked out when they are read: `source` writes those of
+    // `phase` (at most kMaxDiagramLines) and returns their count. Only the
+    // colouring that is shown is computed; a later setLineColours replaces it.
+    using LineSource = int (*)(int phase, std::uint32_t* colours);
+    void colourLinesWhenRead(LineSource source, int phase) {
+        lineSource_ = source;
+        linePhase_ = phase;
+    }
+    const std::array<std::uint32_t, kMaxDiagramLines>& lineColours() const {
+        resolveLines();
+        return lines_;
+    }
+    int lineCount() const {
+        resolveLines();
+        return lineCount_;
+    }
+    std::uint64_t linesRevision() const {
+        resolveLines();
+        return linesRevision_;
+    }
 
     void setPeripheryBus(const PeripheryBusDisplay& bus);
     // One entry of the bus display, e.g. setBusEntry(&PeripheryBusDisplay::IRQBus, 6, colour);
@@ -170,8 +189,15 @@ public:
     void setBusEntry(std::array<T, N> PeripheryBusDisplay::*line, int i, V value) {
         T& entry = (bus_.*line)[static_cast<std::size_t>(i)];
         if (entry == static_cast<T>(value)) return;
+        // A colouring asked for earlier was written before this entry: it may not win over it.
+        if constexpr (std::is_same_v<T, std::uint32_t>) resolveLines();
         entry = static_cast<T>(value);
         busRevision_ = ++generation_;
+        if constexpr (std::is_same_v<std::array<T, N>, decltype(PeripheryBusDisplay::DMASchreibBus)>) {
+            if (line == &PeripheryBusDisplay::DMASchreibBus || line == &PeripheryBusDisplay::DMALeseBus) {
+                shareDmaLine(line == &PeripheryBusDisplay::DMASchreibBus, i);
+            }
+        }
     }
     const PeripheryBusDisplay& peripheryBus() const { return bus_; }
     std::uint64_t peripheryBusRevision() const { return busRevision_; }
@@ -190,6 +216,8 @@ public:
 
 private:
     static constexpr int index(Label l) { return static_cast<int>(l); }
+    // Copies DMA bus entry i (write or read bus) into the line colours when it is one they share.
+    void shareDmaLine(bool write, int i);
     void formatPending(int i) const;
     void changeLiteral(Label label, const char* text);
 
@@ -198,9 +226,18 @@ private:
     std::array<const char*, kLabelCount> literal_{};  // the literal the text was last set from
     int remarkWord_ = 0;  // the ROM word whose remark a pending Beschreibung shows
     std::array<std::uint64_t, kLabelCount> revisions_{};
+    void resolveLines() const {
+        if (lineSource_ != nullptr) computeLines();
+    }
+    void computeLines() const;
+    void storeLines(const std::uint32_t* colours, int count);
+
     std::array<std::uint32_t, kMaxDiagramLines> lines_{};
     int lineCount_ = 0;
     std::uint64_t linesRevision_ = 0;
+    // A colouring asked for but not computed yet (computed when read, from the state then).
+    mutable LineSource lineSource_ = nullptr;
+    mutable int linePhase_ = 0;
     PeripheryBusDisplay bus_{};
     std::uint64_t busRevision_ = 0;
     ControlStates controls_{};

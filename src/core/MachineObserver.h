@@ -4,8 +4,9 @@
 // and subscribe while they exist. With no subscriber a run works unchanged.
 //
 // Where a tracked access must reach a window that is not loaded (the RAM
-// editor, ROM editor, overview, port chip dialog), a standing observer of the
-// window layer loads it hidden and passes the event on.
+// editor, ROM editor, overview), a standing observer of the window layer
+// loads it hidden and passes the event on. The port chip dialog needs no
+// such load: it reads the registers whenever it is loaded.
 //
 // Notification is cheap: a small fixed array, no allocation per event.
 // Events are raised synchronously inside the phase that caused them. A
@@ -41,8 +42,8 @@ public:
     // button). Raised after ramCellWritten.
     virtual void disassemblyStale() {}
 
-    // A tracked write changed a port chip register (60H..6FH): the port chip
-    // dialog re-reads them (its Update). Raised last.
+    // A tracked write changed a port chip register (60H..6FH): a loaded port
+    // chip dialog marks itself stale and re-reads them at screen rate. Raised last.
     virtual void portChipRegistersChanged() {}
 
     // While a run loop runs (runInProgress()), a window that follows the

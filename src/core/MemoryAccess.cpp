@@ -39,16 +39,16 @@ MikroCodeWort GetMikrocode(int adresse, int track) {
     return word;
 }
 
-void fetchMicrocode(int adresse, int track, MikroCodeWort& into) {
+bool fetchMicrocode(int adresse, int track, MikroCodeWort& into) {
     const int address = adresse & kRomAddressMask;
     // A size read at run time keeps the compiler from inlining the 585-byte
     // copy as "rep movs"; the library's vectorised copy is faster.
     static volatile std::size_t wordBytes = sizeof(MikroCodeWort);
     std::memcpy(&into, &machine().MikroROM[static_cast<std::size_t>(address)], wordBytes);
-    if (track != 0 && hasObservers()) {
-        notifySegmentFetched(address / 4);
-        notifyMicrocodeFetched(address);
-    }
+    if (track == 0 || !hasObservers()) return false;
+    notifySegmentFetched(address / 4);
+    notifyMicrocodeFetched(address);
+    return true;
 }
 
 int GetExtRAM(int madr, int trackoption) {

@@ -13,8 +13,9 @@ namespace tw {
 // A copy of ROM word `adresse` (taken into 0..1023). Tracked: raises
 // segmentFetched(adresse / 4) and then microcodeFetched(adresse) after copying.
 MikroCodeWort GetMikrocode(int adresse, int track);
-// The same into `into`, copying the word once (the engine's fetch into AktMikrocode).
-void fetchMicrocode(int adresse, int track, MikroCodeWort& into);
+// The same into `into`, copying the word once (the engine's fetch into
+// AktMikrocode); true when observers were told of the fetch.
+bool fetchMicrocode(int adresse, int track, MikroCodeWort& into);
 
 // The value of RAM cell `madr` (taken into 0..3FFFH), reduced And FFH.
 // Tracked: raises ramCellRead(madr).

@@ -17,6 +17,19 @@ public:
     // Phase 3, first: complete an I2C read, then store the latched interrupt events.
     virtual void IODMA_I2C_ReadData() {}
     virtual void IODMA_IRQ_StoreEvent() {}
+
+    // The steps of phase 2 and those at the start of phase 3, each group in
+    // the order above: the engine calls these; a periphery may run its steps
+    // without a call each.
+    virtual void calculatePhaseSteps() {
+        IODMA_DMA_WriteRead();
+        IODMA_I2C_WriteData();
+        IODMA_IRQ_Detect();
+    }
+    virtual void putPhaseSteps() {
+        IODMA_I2C_ReadData();
+        IODMA_IRQ_StoreEvent();
+    }
     // Phase 3, last: one time step of the chips.
     virtual void PeripheryCycle() {}
 

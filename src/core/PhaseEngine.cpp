@@ -14,6 +14,8 @@
 #include "core/RandomSource.h"
 
 
+#include <algorithm>
+
 namespace tw {
 
 namespace {
@@ -41,7 +43,8 @@ void PhaseEngine::setPeriphery(PeripheryHooks& periphery) {
 
 void PhaseEngine::Einzelphase() {
     MachineState& m = machine();
-    const int a = ((m.Phasenzaehler % 3) + 3) % 3;
+    const int counter = m.Phasenzaehler;
+    const int a = counter >= 1 && counter <= 3 ? counter % 3 : ((counter % 3) + 3) % 3;
     m.Phasenzaehler = a + 1;
     if (a == 0)
         Holphase();
@@ -73,22 +76,30 @@ void PhaseEngine::Waitstates(int zahl) {
     }
 }
 
-void PhaseEngine::colourLinesOfNextPhase() {
+namespace {
+// The colouring of `phase` from the machine as it stands when the lines are read.
+int coloursOfComingPhase(int phase, std::uint32_t* out) {
     const MachineState& m = machine();
-    const LineColours colours =
-        linesForComingPhase(phaseAfter(m.Phasenzaehler), m.AktMikrocode, m.ALUCode, m.Leitungssimulation == 1);
-    display_->setLineColours(colours.colour.data(), static_cast<int>(colours.colour.size()));
+    const LineColours colours = linesForComingPhase(phase, m.AktMikrocode, m.ALUCode, m.Leitungssimulation == 1);
+    std::copy(colours.colour.begin(), colours.colour.end(), out);
+    return static_cast<int>(colours.colour.size());
+}
+static_assert(kLineCount <= static_cast<std::size_t>(kMaxDiagramLines));
+}  // namespace
+
+void PhaseEngine::colourLinesOfNextPhase() {
+    // Worked out when shown: a run colours the lines after every phase, but shows only some.
+    display_->colourLinesWhenRead(coloursOfComingPhase, phaseAfter(machine().Phasenzaehler));
 }
 
-const DecodedWord& PhaseEngine::currentWord() {
-    const MikroCodeWort& w = machine().AktMikrocode;
-    if (!decoded_.isOf(w)) decoded_ = decodeWord(w);
-    return decoded_;
+const DecodedWord& PhaseEngine::decodeCurrentWord() {
+    edited_ = decodeWord(machine().AktMikrocode);
+    current_ = &edited_;
+    return edited_;
 }
 
-void PhaseEngine::phaseHeading(int nextPhase, PhaseName name) {
+void PhaseEngine::showPhaseHeading(int nextPhase, PhaseName name) {
     MachineState& m = machine();
-    if (m.InterneAktivitaeten != 1) return;
     showPhaseCaptions(*display_, m.Sprache, nextPhase, name);
     Waitstates(m.StepDelay);
 }
@@ -142,8 +153,7 @@ void PhaseEngine::Bringphase() {
 
     phaseHeading(phaseAfter(m.Phasenzaehler), PhaseName::Get);
     setLanguageText(*display_, kDmaReading, m.Sprache);
-    if (peripheryAttached_) periphery_->IODMA_I2C_ReadData();
-    if (peripheryAttached_) periphery_->IODMA_IRQ_StoreEvent();
+    if (peripheryAttached_) periphery_->putPhaseSteps();
 
     {
         // The word that ran; the periphery steps above do not change it.
@@ -187,14 +197,19 @@ void PhaseEngine::Bringphase() {
         }
     }
 
-    m.MCARWert = ((m.NextMCAR % 1024) + 1024) % 1024;
+    m.MCARWert = m.NextMCAR & kRomMask;  // modulo 1024, also of a negative address
+    bool fetchedAsDecoded = false;
     if (m.ErkundungsmodusAktiv != 1) {
-        fetchMicrocode(m.MCARWert, m.RAMROMTracking, m.AktMikrocode);
+        // Checked against the ROM word, not against the copy just written
+        // (reading that back at once waits for the copy's stores).
+        const MikroCodeWort& source = m.MikroROM[static_cast<std::size_t>(m.MCARWert)];
         DecodedWord& fetched = (*romDecoded_)[static_cast<std::size_t>(m.MCARWert)];
-        if (!fetched.isOf(m.AktMikrocode)) fetched = decodeWord(m.AktMikrocode);
-        decoded_ = fetched;
+        if (!fetched.isOf(source)) fetched = decodeWord(source);
+        current_ = &fetched;
+        // A window that followed the fetch may have changed the words: then check again.
+        fetchedAsDecoded = !fetchMicrocode(m.MCARWert, m.RAMROMTracking, m.AktMikrocode);
     }
-    const DecodedWord& w = currentWord();
+    const DecodedWord& w = fetchedAsDecoded ? *current_ : currentWord();
 
     if (shown) showCurrentWordFields();
     m.IOStatusWert = w.ioStatus;

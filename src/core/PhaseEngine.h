@@ -4,6 +4,7 @@
 // Works on machine() and writes what the diagram shows into a DisplayModel.
 // Phases never yield to the user interface.
 #include "core/DecodedWord.h"
+#include "core/MachineState.h"
 
 #include <array>
 #include <memory>
@@ -43,9 +44,17 @@ public:
     void setPeriphery(PeripheryHooks& periphery);
 
 private:
-    void phaseHeading(int nextPhase, PhaseName name);
+    // The caption and the step delay of a phase, with internal activities shown only.
+    void phaseHeading(int nextPhase, PhaseName name) {
+        if (machine().InterneAktivitaeten == 1) showPhaseHeading(nextPhase, name);
+    }
+    void showPhaseHeading(int nextPhase, PhaseName name);
     // The current word's fields, decoded again when AktMikrocode was changed since.
-    const DecodedWord& currentWord();
+    const DecodedWord& currentWord() {
+        if (current_->isOf(machine().AktMikrocode)) return *current_;
+        return decodeCurrentWord();
+    }
+    const DecodedWord& decodeCurrentWord();
     void showCurrentWordFields();
     void showAluOperation();
 
@@ -54,9 +63,10 @@ private:
     bool peripheryAttached_;  // false for NullPeripheryHooks: its steps are not called
     Clock* clock_;
     RandomSource* random_;
-    DecodedWord decoded_;
     // The ROM's words as last decoded, checked against the word at each fetch.
     std::unique_ptr<std::array<DecodedWord, kRomWords>> romDecoded_;
+    DecodedWord edited_;  // a current word that was not fetched (or changed since)
+    const DecodedWord* current_ = &edited_;  // the current word's fields, checked at each use
 };
 
 // The engine of the process: the main window's display model, the process

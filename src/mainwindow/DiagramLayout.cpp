@@ -150,7 +150,10 @@ void buildCpu(Builder& b) {
     b.label(rom, "ROMModeLabel", {6, 121, 86, 13}, "Lesend (fest)");
     b.button(rom, "Mikrocodespeicher", {96, 108, 46, 24}, "R&OM");
 
-    // Microcode buses: the data trunk on the far right, the address bus inside it.
+    // Microcode buses: the data trunk on the far right, the address bus inside
+    // it, drawn first so the data lines that cross it lie over it.
+    constexpr int kCalcY = 206;
+    b.line("MCAdressdatenbus", {629, 62, 3, kCalcY + 386 - 62});
     b.line("MCDR_BusToAktuellerMC", {468, 30, 172, 3});
     b.line("MCDR_SpeicherTOMCBus", {620, 104, 20, 3});
     b.line("MCDR_Busleitung", {637, 30, 3, 77});
@@ -158,7 +161,6 @@ void buildCpu(Builder& b) {
 
     // Microcode address calculator: the word, MCN, mask, CC and MCOP down the
     // left, their lines into the condition unit, MCN past it into the address unit.
-    constexpr int kCalcY = 206;
     const int calc = b.frame("MC_Rechner", {488, kCalcY, 136, 446}, "Mikrocode-Adress-Rechner");
     b.add("MCDR_Adressrechner", ControlKind::TextBox, calc, {4, 16, 126, 62}, "MCDR-Inhalt");
     b.lineLabel(calc, "MCDR_AdressrechnerToMCN", {30, 78, 3, 8});
@@ -197,7 +199,6 @@ void buildCpu(Builder& b) {
     b.line("MCDR_AdressrechnerToMCBus", {618, 246, 22, 3});
     b.line("MCAR_AdressrechnerToBus", {598, kCalcY + 355, 32, 3});
     b.line("NextMCAR_AdressrechnerToBus", {618, kCalcY + 383, 12, 3});
-    b.line("MCAdressdatenbus", {629, 62, 3, kCalcY + 386 - 62});
     b.line("MCOP_AdressrechnerToZ_Bus", {487, kZBusY + 3, 3, kCalcY + 173 - kZBusY - 3});
     // From the flags' CC row to the calculator's CC label.
     b.line("CC_RegisterToMCAR(0)", {232, kCalcY + 145, 130, 3});
@@ -242,41 +243,42 @@ void buildPeriphery(Builder& b) {
     b.button(i2c, "ControllerConfigButton(2)", {4, 16, 32, 18}, "Cfg");
     b.label(i2c, "I2CStatusLabel(0)", {4, 36, 58, 14}, "I2C:  ---");
 
-    b.line("DMASchreibBus(0)", {468, 195, kDmaWriteTrunkX + 3 - 468, 3});
-    b.line("DMALeseBus(0)", {468, 200, kDmaReadTrunkX + 3 - 468, 3});
-    b.line("IRQBus(6)", {kIrqTrunkX, 66, 766 - kIrqTrunkX, 3});
-    b.line("I2CBus(0)", {kI2CTrunkX, 74, 832 - kI2CTrunkX, 3});
+    // Trunks: the tops stay, the shows stretch them down to a chip's line.
+    // They come first, so every line that crosses one is drawn over it.
     b.line("DMASchreibBus(10)", {kDmaWriteTrunkX, 58, 3, 22});
     b.line("DMALeseBus(10)", {kDmaReadTrunkX, 58, 3, 22});
-    // Trunks: the tops stay, the shows stretch them down to a chip's line.
     b.line("I2CBus(9)", {kI2CTrunkX, 74, 3, 40});
     b.line("IRQBus(7)", {kIrqTrunkX, 66, 3, 40});
     b.line("DMASchreibBus(9)", {kDmaWriteTrunkX, 80, 3, 40});
     b.line("DMALeseBus(9)", {kDmaReadTrunkX, 80, 3, 40});
+    b.line("DMASchreibBus(0)", {468, 195, kDmaWriteTrunkX + 3 - 468, 3});
+    b.line("DMALeseBus(0)", {468, 200, kDmaReadTrunkX + 3 - 468, 3});
+    b.line("IRQBus(6)", {kIrqTrunkX, 66, 766 - kIrqTrunkX, 3});
+    b.line("I2CBus(0)", {kI2CTrunkX, 74, 832 - kI2CTrunkX, 3});
 
     // The chips one below the other, the key pad under the last one: the
     // trunks end above it. A chip's activity labels and its button share the
     // frame's title row, so the six chips without displays are one row high.
     struct Chip { const char* title; int y; int h; };
     const Chip chips[8] = {
-        {"Port IC", 80, 64},      {"Display IC", 146, 96}, {"Event IC", 244, 20},     {"Clock IC", 266, 20},
-        {"Sensor IC", 288, 20},   {"KeyBoard IC", 310, 20}, {"OutBuffer IC", 332, 20}, {"InBuffer IC", 354, 20},
+        {"Port IC", 80, 64},      {"Display IC", 146, 96}, {"Event IC", 244, 18},     {"Clock IC", 264, 18},
+        {"Sensor IC", 284, 18},   {"KeyBoard IC", 304, 18}, {"OutBuffer IC", 324, 18}, {"InBuffer IC", 344, 18},
     };
     for (int n = 0; n < 8; ++n) {
         const Chip& c = chips[n];
         const int f = b.frame(arrayName("ICFrame", n), {kChipX, c.y, kChipW, c.h}, c.title);
-        b.button(f, arrayName("ControllerConfigButton", 3 + n), {kChipW - 28, 2, 26, 16}, "Cfg");
-        b.add(arrayName("DMAStatusLabel", n + 1), ControlKind::Label, f, {68, 3, 24, 12}, "DMA", false);
-        b.add(arrayName("I2CStatusLabel", n + 1), ControlKind::Label, f, {94, 3, 18, 12}, "I2C", false);
+        b.button(f, arrayName("ControllerConfigButton", 3 + n), {kChipW - 28, 1, 26, 16}, "Cfg");
+        b.add(arrayName("DMAStatusLabel", n + 1), ControlKind::Label, f, {68, 2, 24, 12}, "DMA", false);
+        b.add(arrayName("I2CStatusLabel", n + 1), ControlKind::Label, f, {94, 2, 18, 12}, "I2C", false);
         if (n >= 2) {
-            b.add(arrayName("IRQStatusLabel", n - 1), ControlKind::Label, f, {114, 3, 36, 12},
+            b.add(arrayName("IRQStatusLabel", n - 1), ControlKind::Label, f, {114, 2, 36, 12},
                   "IRQ #" + std::to_string(n - 2), false);
         }
         // The chip's pin sits at its top corner, above the lines that join it;
         // the lines meet the trunks level with the chip's middle, packed
         // closer where the chip is one row high.
         const bool oneRow = c.h < 40;
-        b.add(arrayName("PeripheryICImage", n + 1), ControlKind::Image, -1, {kChipX - 6, c.y, 6, oneRow ? 4 : 8}, "IC");
+        b.add(arrayName("PeripheryICImage", n + 1), ControlKind::Image, -1, {kChipX - 6, c.y, 6, oneRow ? 3 : 8}, "IC");
         const int ly = c.y + c.h / 2;
         const int pitch = oneRow ? 4 : 5;
         const int top = ly - (oneRow ? 6 : 8);
@@ -306,17 +308,19 @@ void buildPeriphery(Builder& b) {
             b.add("LCD", ControlKind::Display, f, {4, 73, 130, 20}, "lcd:20");
         }
     }
-    // The key pad in the size the key layouts are computed for (3255 x 3795 twips).
-    constexpr int kPadX = kI2CTrunkX;
-    constexpr int kPadY = 376;
-    b.add("PeripheryICImage(9)", ControlKind::Image, -1, {kPadX - 6, kPadY + 1, 6, 8}, "IC");
-    const int pad = b.frame("KeyPadFrame", {kPadX, kPadY, 217, 253}, "Key Pad");
+    // The key pad at 9540, 5460 twips in the size its key layouts are computed
+    // for (3255 x 3795 twips); its pin on the right, clear of the address bus.
+    constexpr int kPadX = 636;
+    constexpr int kPadY = 364;
+    constexpr int kPadW = 217;
+    b.add("PeripheryICImage(9)", ControlKind::Image, -1, {kPadX + kPadW + 1, kPadY + 1, 6, 8}, "IC");
+    const int pad = b.frame("KeyPadFrame", {kPadX, kPadY, kPadW, 253}, "Key Pad");
     for (int k = 0; k < 80; ++k) {
         b.add(arrayName("PF", k), ControlKind::Check, pad, {3 + 13 * (k % 16), 18 + 46 * (k / 16), 13, 44});
     }
-    const int dev = b.frame("IODeviceFrame", {kPadX, kPadY + 255, 217, 26}, "IO Device");
-    b.button(dev, "IODeviceButton", {217 - 62, 5, 58, 18}, "&Devices");
-    b.add("PeripheryICImage(10)", ControlKind::Image, -1, {kPadX - 6, kPadY + 256, 6, 8}, "IC");
+    const int dev = b.frame("IODeviceFrame", {kPadX, kPadY + 256, kPadW, 30}, "IO Device");
+    b.button(dev, "IODeviceButton", {kPadW - 62, 6, 58, 20}, "&Devices");
+    b.add("PeripheryICImage(10)", ControlKind::Image, -1, {kPadX + kPadW + 1, kPadY + 257, 6, 8}, "IC");
 }
 
 struct Table {

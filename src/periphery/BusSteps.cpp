@@ -32,8 +32,8 @@ int tracking() { return machine().RAMROMTracking; }
 void store(int address, int value) { SetExtRAM(address, value, tracking()); }
 
 // DeviceID reduced to the byte the register holds; only 1..8 name a device.
-int requestedDevice() {
-    const int id = ramRegister(ioPortMap().I2CDevIDPort);
+int requestedDevice(const IoPortMap& p) {
+    const int id = ramRegister(p.I2CDevIDPort);
     return id >= 1 && id <= kChipCount ? id : 0;
 }
 
@@ -62,14 +62,16 @@ int i2cTransferSize(int command) {
     return sizes[(command >> 1) & 3];
 }
 
+BusSteps::BusSteps(ChipTable& chips, DisplayModel& display) : chips_(&chips), display_(&display), ports_(&ioPortMap()) {}
+
 void BusSteps::IODMA_PortCheck() {
-    const IoPortMap& p = ioPortMap();
+    const IoPortMap& p = *ports_;
     DisplayModel& d = *display_;
     // Each entry is written where it changes only, so an idle bus costs no revision.
     d.setBusEntry(&PeripheryBusDisplay::IRQBus, 6, kColourControllerIdle);
     d.setLiteral(Label::IRQStatusLabel0, "IRQ:  ---");
 
-    const int device = requestedDevice();
+    const int device = requestedDevice(p);
     const int command = ramRegister(p.I2CCmdPort);
     if (device != 0 && i2cTransferSize(command) != 0) {
         const bool read = (command & 1) != 0;
@@ -80,9 +82,12 @@ void BusSteps::IODMA_PortCheck() {
     d.setLiteral(Label::I2CStatusLabel0, active != 0 ? "I2C: Wr" : "I2C:  ---");
     latches_.DMARdMask = ramRegister(p.DMARdOncePort);
     latches_.DMAWrMask = ramRegister(p.DMAWrOncePort);
-    const Drawn now{active, latches_.DMARdMask, latches_.DMAWrMask, d.peripheryBusRevision()};
-    if (now.active == drawnPortCheck_.active && now.readMask == drawnPortCheck_.readMask &&
-        now.writeMask == drawnPortCheck_.writeMask && now.revision == drawnPortCheck_.revision)
+    // Compared field by field from registers (a struct built on the stack and
+    // compared as a whole stalls on the store it was just built by).
+    const int readMask = latches_.DMARdMask;
+    const int writeMask = latches_.DMAWrMask;
+    if (active == drawnPortCheck_.active && readMask == drawnPortCheck_.readMask &&
+        writeMask == drawnPortCheck_.writeMask && d.peripheryBusRevision() == drawnPortCheck_.revision)
         return;
 
     if (active != 0) {
@@ -111,12 +116,15 @@ void BusSteps::IODMA_PortCheck() {
         d.setBusEntry(&PeripheryBusDisplay::DMALeseBus, n, rd ? kColourDmaRead : kColourBusIdle);
         d.setBusEntry(&PeripheryBusDisplay::DMASchreibBus, n, wr ? kColourDmaWrite : kColourBusIdle);
     }
-    drawnPortCheck_ = now;
-    drawnPortCheck_.revision = d.peripheryBusRevision();
+    drawnPortCheck_ = Drawn{active, readMask, writeMask, d.peripheryBusRevision()};
 }
 
 void BusSteps::IODMA_DMA_WriteRead() {
     const BusLatches served = latches_;
+    // Nothing latched and the bus as phase 1 drew it: its status labels are off already.
+    if (served.DMARdMask == 0 && served.DMAWrMask == 0 && drawnPortCheck_.readMask == 0 && drawnPortCheck_.writeMask == 0 &&
+        display_->peripheryBusRevision() == drawnPortCheck_.revision)
+        return;
     for (int n = 1; n <= kChipCount; ++n) {
         if (served.DMARdMask & (1 << (n - 1))) chips_->chip(n).dmaRead();
     }
@@ -140,7 +148,7 @@ void BusSteps::i2cWriteTransfer(int device) {
     const IoPortMap& p = ioPortMap();
     const int n = i2cTransferSize(ramRegister(p.I2CCmdPort));
     const int r0 = firstRegister(n);
-    const int target = requestedDevice();
+    const int target = requestedDevice(p);
     if (target != 0) {
         for (int i = 0; i < n; ++i) setI2CRegister(target, r0 + i, ramRegister(p.I2CWrBufPort[at(i)]));
     }
@@ -149,7 +157,7 @@ void BusSteps::i2cWriteTransfer(int device) {
     for (int address : p.I2CWrBufPort) store(address, 0);
 }
 
-void BusSteps::IODMA_I2C_WriteData() {
+void BusSteps::i2cWriteStep() {
     if (latches_.I2CReadDev != 0) {
         display_->setLiteral(Label::I2CStatusLabel0, "I2C: Rd");
         return;
@@ -169,14 +177,14 @@ void BusSteps::I2C_ReadRegisters() {
     for (int address : p.I2CRdBufPort) storeRamDirect(address, 0);
     const int n = i2cTransferSize(ramRegister(p.I2CCmdPort));
     const int r0 = firstRegister(n);
-    const int device = requestedDevice();
+    const int device = requestedDevice(p);
     if (device != 0) {
         for (int i = 0; i < n; ++i) store(p.I2CRdBufPort[at(i)], i2cRegister(device, r0 + i));
     }
     clearRequestRegisters();
 }
 
-void BusSteps::IODMA_I2C_ReadData() {
+void BusSteps::i2cReadStep() {
     const int device = latches_.I2CReadDev;
     if (device == 0) return;
     latches_.I2CReadDev = 0;
@@ -218,7 +226,7 @@ void BusSteps::IODMA_IRQ_Detect() {
     drawnIrqRevision_ = d.peripheryBusRevision();
 }
 
-void BusSteps::IODMA_IRQ_StoreEvent() {
+void BusSteps::storeEventStep() {
     MachineState& m = machine();
     const int status = m.IRQStatus & 0xFF;
     if (status == 0) return;

@@ -5,6 +5,8 @@
 // also draws the bus lines and status captions into the display model.
 // Dialogs call the same steps between two phases; the latches they leave
 // are those the next phase uses.
+#include "core/IoPortMap.h"
+#include "core/MachineState.h"
 #include "periphery/ChipTable.h"
 
 namespace tw {
@@ -30,14 +32,21 @@ int i2cTransferSize(int command);
 
 class BusSteps {
 public:
-    BusSteps(ChipTable& chips, DisplayModel& display) : chips_(&chips), display_(&display) {}
+    BusSteps(ChipTable& chips, DisplayModel& display);
 
     void IODMA_PortCheck();
     void IODMA_DMA_WriteRead();
-    void IODMA_I2C_WriteData();
+    // With nothing latched these return at once, without a call.
+    void IODMA_I2C_WriteData() {
+        if (latches_.I2CReadDev != 0 || latches_.I2CWriteDev != 0) i2cWriteStep();
+    }
     void IODMA_IRQ_Detect();
-    void IODMA_I2C_ReadData();
-    void IODMA_IRQ_StoreEvent();
+    void IODMA_I2C_ReadData() {
+        if (latches_.I2CReadDev != 0) i2cReadStep();
+    }
+    void IODMA_IRQ_StoreEvent() {
+        if ((machine().IRQStatus & 0xFF) != 0) storeEventStep();
+    }
     // The read transfer from I2CRegs into the read buffer.
     void I2C_ReadRegisters();
 
@@ -51,8 +60,13 @@ public:
     const BusLatches& latches() const { return latches_; }
 
 private:
+    void i2cWriteStep();
+    void i2cReadStep();
+    void storeEventStep();
+
     ChipTable* chips_;
     DisplayModel* display_;
+    const IoPortMap* ports_;  // the process's port map (Init_IOPortMap rewrites it in place)
     BusLatches latches_{};
     // What the last phase-1 and detection steps drew, and the bus display's
     // revision right after: while neither changes, the lines stay as drawn.

@@ -198,8 +198,7 @@ void ClockChip::i2cWrite() {
     regs.set(ioPortMap().ClockCmdPort, 0);
 }
 
-void ClockChip::cycle() {
-    if (state.ClockIRQEnable != 1) return;
+void ClockChip::step() {
     const double t = time_->monotonicSeconds() * 100.0;
     const int interval = state.ClockTimeInterval < state.ClockDateInterval ? state.ClockTimeInterval : state.ClockDateInterval;
     if (std::fabs(t - state.ClockTimerStamp) >= interval) {

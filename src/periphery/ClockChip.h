@@ -40,7 +40,10 @@ public:
     void restoreState() override { state = saved_; }
 
     // The interval step of the periphery cycle.
-    void cycle();
+    // One time step; a chip that is off returns at once, without a call.
+    void cycle() {
+        if (state.ClockIRQEnable == 1) step();
+    }
 
     // Time base: R, the host's seconds since 01.01.2000 00:00:00, and S, the
     // simulated ones (R plus both offsets).
@@ -59,6 +62,7 @@ public:
     ClockChipState state{};
 
 private:
+    void step();
     void decodeMode(int mode);
     // Decodes the mode from `regs`, then runs their command when it is a set
     // (and `sets`) or a get (and `gets`); gets store into RAM directly.

@@ -47,8 +47,7 @@ void EventChip::i2cWrite() {
     regs.set(ioPortMap().EventCmdPort, 0);
 }
 
-void EventChip::cycle() {
-    if (state.EventEnable != 1) return;
+void EventChip::step() {
     const std::int32_t prescMask = (std::int32_t{1} << (15 - state.EventPrescExp)) - 1;
     state.EventPrescCount = (state.EventPrescCount + 1) & prescMask;
     const bool step = state.EventPrescMode == 1 ? state.EventPrescCount == 0 : state.EventCounter != 0;

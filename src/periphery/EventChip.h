@@ -35,11 +35,15 @@ public:
     void restoreState() override { state = saved_; }
 
     // The event step of the periphery cycle.
-    void cycle();
+    // One time step; a chip that is off returns at once, without a call.
+    void cycle() {
+        if (state.EventEnable == 1) step();
+    }
 
     EventChipState state{};
 
 private:
+    void step();
     enum class Direction { ToChip, FromChip, I2C };
     void transfer(const ChipRegisters& regs, Direction direction);
     BusSteps* bus_;

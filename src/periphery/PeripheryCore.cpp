@@ -15,8 +15,6 @@ PeripheryCore::PeripheryCore(DisplayModel& display, ChipTime& time, RandomSource
     chips_.install(kSensorChip, sensor_);
 }
 
-void PeripheryCore::PeripheryCycle() { tw::PeripheryCycle(event_, clock_, sensor_); }
-
 void PeripheryCore::Init_PeripheryState() { tw::Init_PeripheryState(chips_); }
 
 void PeripheryCore::saveChipState() {

@@ -11,6 +11,7 @@
 #include "periphery/ChipTable.h"
 #include "periphery/ClockChip.h"
 #include "periphery/EventChip.h"
+#include "periphery/PeripheryCycle.h"
 #include "periphery/SensorChip.h"
 
 namespace tw {
@@ -31,7 +32,16 @@ public:
     void IODMA_IRQ_Detect() override { bus_.IODMA_IRQ_Detect(); }
     void IODMA_I2C_ReadData() override { bus_.IODMA_I2C_ReadData(); }
     void IODMA_IRQ_StoreEvent() override { bus_.IODMA_IRQ_StoreEvent(); }
-    void PeripheryCycle() override;
+    void calculatePhaseSteps() override {
+        bus_.IODMA_DMA_WriteRead();
+        bus_.IODMA_I2C_WriteData();
+        bus_.IODMA_IRQ_Detect();
+    }
+    void putPhaseSteps() override {
+        bus_.IODMA_I2C_ReadData();
+        bus_.IODMA_IRQ_StoreEvent();
+    }
+    void PeripheryCycle() override { tw::PeripheryCycle(event_, clock_, sensor_); }
 
     void chipI2CWrite(int device) override { bus_.i2cWriteTransfer(device); }
     void clearPortChipOutputs() override { chips_.chip(kPortChip).clearOutputs(); }

@@ -7,12 +7,6 @@
 
 namespace tw {
 
-void PeripheryCycle(EventChip& event, ClockChip& clock, SensorChip& sensor) {
-    event.cycle();
-    clock.cycle();
-    sensor.cycle();
-}
-
 void Init_PeripheryState(ChipTable& chips) {
     static constexpr int order[kChipCount] = {kEventChip, kClockChip,  kSensorChip,       kKeyboardChip,
                                               kPortChip,  kDisplayChip, kOutputBufferChip, kInputBufferChip};

@@ -146,9 +146,8 @@ float SensorChip::sample(double now) {
     return static_cast<float>(std::floor(v * 65536));
 }
 
-void SensorChip::cycle() {
+void SensorChip::step() {
     SensorChipState& s = state;
-    if (s.SensorSampling != 1) return;
     s.SensorPrescCount = (s.SensorPrescCount + 1) & ((1 << (7 - s.SensorRate)) - 1);
     if (s.SensorPrescCount != 0) return;
 

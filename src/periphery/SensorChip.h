@@ -49,11 +49,15 @@ public:
     void restoreState() override { state = saved_; }
 
     // The sampling step of the periphery cycle.
-    void cycle();
+    // One time step; a chip that is off returns at once, without a call.
+    void cycle() {
+        if (state.SensorSampling == 1) step();
+    }
 
     SensorChipState state{};
 
 private:
+    void step();
     void decode(int mode, int channel);
     // Decodes mode and channel from `regs`, then runs their command when it
     // is a set or clear (and `sets`) or a get (and `gets`); gets store into

@@ -1,4 +1,5 @@
 #include "windowparts/CaptionAppliers.h"
+#include "windowparts/TextFitting.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -32,12 +33,8 @@ void applyToolTips(QWidget* window, const std::vector<std::string_view>& names, 
 void fitLabelCaptions(QWidget* window) {
     for (QLabel* label : window->findChildren<QLabel*>()) {
         if (label->text().isEmpty() || label->wordWrap()) continue;
-        QFont font = label->font();
-        const int room = label->contentsRect().width() - 2;
         const QString text = label->text().split(QLatin1Char('\n')).constFirst();
-        while (font.pointSizeF() > 6.0 && QFontMetrics(font).horizontalAdvance(text) > room)
-            font.setPointSizeF(font.pointSizeF() - 0.5);
-        label->setFont(font);
+        label->setFont(fontFittingWidth(label->font(), text, label->contentsRect().width() - 2));
     }
 }
 

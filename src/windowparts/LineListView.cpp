@@ -82,13 +82,26 @@ int shiftState(Qt::KeyboardModifiers modifiers) {
     return state;
 }
 
+namespace {
+// The pictures the PC character set draws for the control codes 0 to 31 and
+// 127; the fixed-pitch fonts a fresh system has (DejaVu Sans Mono among them)
+// carry every one, which the Unicode control pictures are not.
+constexpr char16_t kControlGlyphs[32] = {
+    u' ',      u'\u263A', u'\u263B', u'\u2665', u'\u2666', u'\u2663', u'\u2660', u'\u2022',
+    u'\u25D8', u'\u25CB', u'\u25D9', u'\u2642', u'\u2640', u'\u266A', u'\u266B', u'\u263C',
+    u'\u25BA', u'\u25C4', u'\u2195', u'\u203C', u'\u00B6', u'\u00A7', u'\u25AC', u'\u21A8',
+    u'\u2191', u'\u2193', u'\u2192', u'\u2190', u'\u221F', u'\u2194', u'\u25B2', u'\u25BC',
+};
+constexpr char16_t kDeleteGlyph = u'\u2302';
+}  // namespace
+
 QString visibleRowText(std::string_view bytes) {
     QString text;
     text.reserve(static_cast<qsizetype>(bytes.size()));
     for (char byte : bytes) {
         const auto code = static_cast<unsigned char>(byte);
-        if (code < 32) text += QChar(0x2400 + code);  // the control pictures
-        else if (code == 127) text += QChar(0x2421);
+        if (code < 32) text += QChar(kControlGlyphs[code]);
+        else if (code == 127) text += QChar(kDeleteGlyph);
         else text += QChar(code);
     }
     return text;

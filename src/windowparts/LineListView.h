@@ -61,7 +61,8 @@ private:
 // The shift state of a click as the handlers take it: Shift 1, Ctrl 2, Alt 4.
 int shiftState(Qt::KeyboardModifiers modifiers);
 
-// Characters 30, 31 and 127 of a row as visible signs; the others as they are.
+// A row's characters with the control codes 0 to 31 and 127 drawn as the PC
+// character set draws them (30 and 31 as triangles, 127 as a house); the others as they are.
 QString visibleRowText(std::string_view bytes);
 
 }  // namespace tw

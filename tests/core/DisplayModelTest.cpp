@@ -1,4 +1,5 @@
 #include "core/DisplayModel.h"
+#include "core/LineSimulation.h"
 #include "core/MachineState.h"
 
 #include <gtest/gtest.h>
@@ -51,6 +52,31 @@ TEST(DisplayModelTest, ValueLabelsAreFormattedFromTheStateWhenRead) {
     EXPECT_EQ(d.text(Label::MDR), "00FFH");
 }
 
+// The chips' DMA lines belong to the line colourings and to the periphery:
+// both views hold the colour written last.
+TEST(DisplayModelTest, DmaLinesFollowTheLastWriterInBothViews) {
+    DisplayModel d;
+    std::array<std::uint32_t, kLineCount> lit{};
+    lit.fill(kKeepLineColour);
+    for (int i = 0; i <= 9; ++i) lit[static_cast<std::size_t>(dmaSchreibBus(i))] = 0x0000FF;
+    d.setLineColours(lit.data(), static_cast<int>(lit.size()));
+    EXPECT_EQ(d.peripheryBus().DMASchreibBus[3], 0x0000FFu);
+
+    PeripheryBusDisplay idle = d.peripheryBus();
+    idle.DMASchreibBus.fill(0x00C000);
+    d.setPeripheryBus(idle);
+    EXPECT_EQ(d.lineColours()[static_cast<std::size_t>(dmaSchreibBus(3))], 0x00C000u);
+    EXPECT_EQ(d.lineColours()[static_cast<std::size_t>(dmaSchreibBus(0))], 0x0000FFu);  // line 0 is the colourings' alone
+    d.setBusEntry(&PeripheryBusDisplay::DMALeseBus, 4, 0x00FFFF);
+    EXPECT_EQ(d.lineColours()[static_cast<std::size_t>(dmaLeseBus(4))], 0x00FFFFu);
+
+    const std::uint64_t before = d.peripheryBusRevision();
+    d.setLineColours(lit.data(), static_cast<int>(lit.size()));  // the same colouring again
+    EXPECT_EQ(d.peripheryBus().DMASchreibBus[3], 0x0000FFu);
+    EXPECT_GT(d.peripheryBusRevision(), before);
+    EXPECT_EQ(d.peripheryBus().DMASchreibBus[10], 0x00C000u);  // the internal trunk is the periphery's alone
+}
+
 TEST(DisplayModelTest, LineColoursKeepMarkedLinesAndRestoringCountsOn) {
     DisplayModel d;
     const std::uint32_t first[3] = {1, 2, 3};
@@ -91,6 +117,44 @@ TEST(DisplayModelBusEntry, ChangesTheRevisionOnlyWhenTheEntryChanges) {
     d.setBusEntry(&PeripheryBusDisplay::DMAStatusLabelVisible, 3, true);
     EXPECT_GT(d.peripheryBusRevision(), first);
     EXPECT_TRUE(d.peripheryBus().DMAStatusLabelVisible[3]);
+}
+
+}  // namespace
+}  // namespace tw
+
+#include "core/LineSimulation.h"
+
+namespace tw {
+namespace {
+
+int colouringsComputed = 0;
+int colourEveryLine(int phase, std::uint32_t* colours) {
+    ++colouringsComputed;
+    for (std::size_t i = 0; i < kLineCount; ++i) colours[i] = 0x100u * static_cast<std::uint32_t>(phase);
+    return static_cast<int>(kLineCount);
+}
+
+// Only the colouring that is read is computed; a DMA entry written after it was asked for wins.
+TEST(DisplayModelLines, AColouringIsComputedWhenReadAndALaterBusEntryWins) {
+    DisplayModel d;
+    colouringsComputed = 0;
+    d.colourLinesWhenRead(colourEveryLine, 1);
+    d.colourLinesWhenRead(colourEveryLine, 2);
+    EXPECT_EQ(colouringsComputed, 0);
+    EXPECT_EQ(d.lineColours()[0], 0x200u);
+    EXPECT_EQ(colouringsComputed, 1);
+
+    d.colourLinesWhenRead(colourEveryLine, 3);
+    d.setBusEntry(&PeripheryBusDisplay::DMALeseBus, 3, 0x00FFFFu);
+    EXPECT_EQ(d.lineColours()[static_cast<std::size_t>(dmaLeseBus(3))], 0x00FFFFu);
+    EXPECT_EQ(d.lineColours()[0], 0x300u);
+    EXPECT_EQ(colouringsComputed, 2);
+
+    d.colourLinesWhenRead(colourEveryLine, 1);
+    const std::uint32_t fixed[1] = {0x123456u};
+    d.setLineColours(fixed, 1);  // set directly: the pending colouring is dropped
+    EXPECT_EQ(d.lineColours()[0], 0x123456u);
+    EXPECT_EQ(colouringsComputed, 2);
 }
 
 }  // namespace

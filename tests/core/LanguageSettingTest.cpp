@@ -36,7 +36,7 @@ TEST_F(LanguageSettingTest, StoredTextGivesLanguageAndWhatIsLeftStored) {
 }
 
 TEST_F(LanguageSettingTest, UnreadableStoreReadsAsGermanAndWritesItBack) {
-    store.values[std::string(kLanguageValueName)] = "1";
+    store.values.insert_or_assign(std::string(kLanguageValueName), std::string("1"));
     store.failReads = true;
     EXPECT_EQ(RegReadValue(kLanguageValueName), "");
     EXPECT_EQ(ReadLanguageSetting(), 0);
@@ -44,7 +44,7 @@ TEST_F(LanguageSettingTest, UnreadableStoreReadsAsGermanAndWritesItBack) {
 }
 
 TEST_F(LanguageSettingTest, FailedWriteReportsFalseAndChangesNothing) {
-    store.values[std::string(kLanguageValueName)] = "1";
+    store.values.insert_or_assign(std::string(kLanguageValueName), std::string("1"));
     store.failWrites = true;
     EXPECT_FALSE(WriteLanguageSetting(0));
     EXPECT_FALSE(RegWriteValue("Other", "x"));

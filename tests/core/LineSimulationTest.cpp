@@ -1,5 +1,7 @@
 #include "core/LineSimulation.h"
 
+#include "core/JoinedText.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -32,7 +34,7 @@ TEST(BgrColour, ReadsBlueGreenRed) {
 std::string describe(Line line) {
     const LineControl control = lineControl(line);
     std::string text(control.name);
-    if (control.index >= 0) text += "(" + std::to_string(control.index) + ")";
+    if (control.index >= 0) text += joinedText("(", std::to_string(control.index), ")");
     return text;
 }
 

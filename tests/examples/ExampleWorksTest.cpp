@@ -1,11 +1,15 @@
 // The shipped example works: the files are what the generator writes, and each
 // runs from Reset to its break point into the end state its help page gives.
 #include "core/EngineFixture.h"
+#include "periphery/PeripheryFixture.h"
 
 #include "ExampleWorks.h"
 #include "core/Reset.h"
 #include "core/RunController.h"
 #include "core/UserPrompts.h"
+#include "periphery/ChipSet.h"
+#include "periphery/DisplayControls.h"
+#include "periphery/PeripheryCore.h"
 #include "workfiles/WorkFileWriter.h"
 #include "workfiles/WorkLoading.h"
 #include "workfiles/WorkPair.h"
@@ -14,6 +18,9 @@
 
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <set>
+#include <stdexcept>
 #include <string>
 
 namespace tw::test {
@@ -30,7 +37,7 @@ std::string fileBytes(const std::string& path) {
 
 TEST(ExampleWorkFiles, AreWhatTheGeneratorWrites) {
     const auto works = examples::exampleWorks();
-    ASSERT_EQ(works.size(), 2u);
+    ASSERT_EQ(works.size(), 3u);
     for (const examples::ExampleWork& work : works) {
         SCOPED_TRACE(work.name);
         const RamImage& ram = work.image->ram;
@@ -51,9 +58,13 @@ protected:
         const LoadedWork work = loadWorkPair(pair);
         ASSERT_TRUE(work.ok) << work.message.english;
         installWork(m(), work, pair);
+        resetAndRun();
+    }
+    void resetAndRun() {
         Init_Grundzustand(engine);
         m().MikrocodeZaehler = 0;
         m().MCZaehler = 0;
+        prompts.boxes.clear();
         runs.clickBreakPoint();
         ASSERT_EQ(prompts.boxes.size(), 1u);
         EXPECT_EQ(prompts.boxes[0].title, "Simulation Runtime");
@@ -91,6 +102,59 @@ TEST_F(ExampleRun, CircleAreaComputesInSinglePrecision) {
     EXPECT_EQ(m().MikrocodeZaehler, 33);
 }
 
+// The same with the chips attached, as the program has them: the event
+// counter counts periphery cycles, so the run does not depend on the host's time.
+class ExampleRunWithChips : public ExampleRun {
+protected:
+    ExampleRunWithChips() {
+        Init_IOPortMap();
+        installPortDisplayKeyboardBufferChips(chips.chips());
+        engine.setPeriphery(chips);
+        chips.Init_PeripheryState();
+    }
+
+    FakeChipTime time;
+    ScriptedRandom sensorRandom;
+    PeripheryCore chips{display, time, sensorRandom};
+};
+
+TEST_F(ExampleRunWithChips, InterruptCountsTheEventCounterOnTheLeds) {
+    openResetAndRun("Interrupt");
+    EXPECT_EQ(m().MCARWert, 0x3FC);
+    EXPECT_EQ(m().MCOPWert, 0xFF);
+    EXPECT_EQ(reg(0), 0x1C);  // PC behind the HALT byte
+    EXPECT_EQ(reg(1), 0x40);  // 64 passes of INC A: every exit gave the main loop its A back
+    EXPECT_EQ(reg(2), 0);
+    EXPECT_EQ(reg(7), 0);     // SP back where START put it
+    // Three requests of line 0 served, none pending.
+    EXPECT_EQ(ram(0x60), 3);
+    EXPECT_EQ(peripheryDisplays().LedCtl[0].Value(), 3);
+    EXPECT_EQ(ram(0x40), 0);  // Set
+    EXPECT_EQ(ram(0x43), 0);  // Next
+    // The last entry's frame below 4000H: CC, A (00000036H) and PC (0019H, the DJNZ it interrupted).
+    const int frame[] = {0x00, 0x00, 0x00, 0x00, 0x36, 0x00, 0x19};
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(ram(0x3FF9 + i), frame[i]) << std::hex << 0x3FF9 + i;
+    EXPECT_EQ(m().CCReg, 0);
+    EXPECT_EQ(m().MikrocodeZaehler, 852);
+}
+
+// The program sets up what it relies on, so a second run ends the same; with
+// line 0 disabled the requests are lost and the service routine never runs.
+TEST_F(ExampleRunWithChips, InterruptRunsAgainAndLosesDisabledRequests) {
+    openResetAndRun("Interrupt");
+    resetAndRun();
+    EXPECT_EQ(ram(0x60), 3);
+    EXPECT_EQ(reg(1), 0x40);
+    EXPECT_EQ(m().MikrocodeZaehler, 852);
+    ram(0x41, 0x01);
+    resetAndRun();
+    EXPECT_EQ(m().MCARWert, 0x3FC);
+    EXPECT_EQ(ram(0x60), 0);
+    EXPECT_EQ(peripheryDisplays().LedCtl[0].Value(), 0);
+    EXPECT_EQ(reg(1), 0x40);
+    EXPECT_EQ(m().MikrocodeZaehler, 786);  // 22 microinstructions fewer per interrupt
+}
+
 }  // namespace
 }  // namespace tw::test
 
@@ -117,42 +181,81 @@ std::vector<std::vector<std::string>> rowsOfClass(const std::string& page, const
     return rows;
 }
 
-// The help page's word tables and machine program are the shipped works' own.
-TEST(ExampleHelpPage, ShowsTheFieldValuesAndBytesOfTheShippedWorks) {
+// The first cells of a word row: address, MC, MCNext, mask, ALU-FC, the three
+// buses, the IO switches and the byte format.
+std::vector<std::string> shownFields(const MikroCodeWort& w) {
+    const std::string io = std::string(w.ZtoMAR) + std::string(w.ZtoMDR) + std::string(w.MDRtoZ) +
+                           std::string(w.MDRtoY) + std::string(w.MDRtoMCOP) + std::string(w.MARtoZ) +
+                           std::string(w.IOStatusHi) + std::string(w.IOStatusLo);
+    return {w.Adresse.str(), w.MCMode.str(), w.MCNextMode.str(), w.MCNextMaske.str(), w.ALU_FC.str(),
+            w.XBus.str(), w.YBus.str(), w.ZBus.str(), io, w.ByteFormat.str()};
+}
+
+// The word rows of a part of the page by their address.
+std::map<int, std::vector<std::string>> wordRows(const std::string& part) {
+    std::map<int, std::vector<std::string>> rows;
+    for (const auto& cells : rowsOfClass(part, "word")) {
+        EXPECT_EQ(cells.size(), 11u);
+        if (cells.size() != 11u) continue;
+        EXPECT_TRUE(rows.emplace(std::stoi(cells[0], nullptr, 16), cells).second) << cells[0] << " shown twice";
+    }
+    return rows;
+}
+
+void expectProgramRows(const std::string& part, const RamCellArray& ram) {
+    for (const auto& cells : rowsOfClass(part, "program")) {
+        int address = std::stoi(cells[0], nullptr, 16);
+        for (std::size_t at = 0; at < cells[1].size(); at += 3)
+            EXPECT_EQ(ram[static_cast<std::size_t>(address++)].Wert, std::stoi(cells[1].substr(at, 2), nullptr, 16))
+                << cells[0];
+    }
+}
+
+const examples::ExampleWork& exampleNamed(const std::vector<examples::ExampleWork>& works, const std::string& name) {
+    for (const examples::ExampleWork& work : works)
+        if (work.name == name) return work;
+    throw std::runtime_error("no example " + name);
+}
+
+// The help page shows every word and the machine programs of the shipped
+// works as they are. The interrupt section has words of its own; where it has
+// none, the Interrupt work shares the earlier sections' words.
+TEST(ExampleHelpPage, ShowsEveryWordAndProgramOfTheShippedWorks) {
     const auto works = examples::exampleWorks();
     for (const char* language : {"de", "en"}) {
         SCOPED_TRACE(language);
         const std::string page = helpPage(language);
-        const auto words = rowsOfClass(page, "word");
-        ASSERT_EQ(words.size(), 26u);
-        for (const auto& cells : words) {
-            ASSERT_EQ(cells.size(), 11u);
-            const int address = std::stoi(cells[0], nullptr, 16);
-            SCOPED_TRACE(cells[0]);
-            int shownIn = 0;
-            for (const examples::ExampleWork& work : works) {
-                const MikroCodeWort& w = work.image->rom.words[static_cast<std::size_t>(address)];
-                if (w.Mnemonik.trimmedRight().starts_with("OpCode")) continue;
-                ++shownIn;
-                const std::string io = std::string(w.ZtoMAR) + std::string(w.ZtoMDR) + std::string(w.MDRtoZ) +
-                                       std::string(w.MDRtoY) + std::string(w.MDRtoMCOP) + std::string(w.MARtoZ) +
-                                       std::string(w.IOStatusHi) + std::string(w.IOStatusLo);
-                const std::vector<std::string> fields = {w.Adresse.str(), w.MCMode.str(), w.MCNextMode.str(),
-                                                         w.MCNextMaske.str(), w.ALU_FC.str(), w.XBus.str(),
-                                                         w.YBus.str(), w.ZBus.str(), io, w.ByteFormat.str()};
-                for (std::size_t i = 0; i < fields.size(); ++i) EXPECT_EQ(cells[i], fields[i]) << work.name;
+        const std::size_t split = page.find("<h2 id=\"interrupt\">");
+        ASSERT_NE(split, std::string::npos);
+        const std::string sharedPart = page.substr(0, split);
+        const std::string interruptPart = page.substr(split);
+        const auto shared = wordRows(sharedPart);
+        const auto own = wordRows(interruptPart);
+        ASSERT_EQ(shared.size(), 26u);
+        ASSERT_EQ(own.size(), 16u);
+        std::set<const std::vector<std::string>*> matched;
+        for (const examples::ExampleWork& work : works) {
+            SCOPED_TRACE(work.name);
+            const bool interrupt = work.name == "Interrupt";
+            for (std::size_t address = 0; address < kRomWords; ++address) {
+                const std::vector<std::string> fields = shownFields(work.image->rom.words[address]);
+                if (fields == shownFields(freshMicrocodeWord(address))) continue;
+                const auto& rows = interrupt && own.contains(static_cast<int>(address)) ? own : shared;
+                const auto row = rows.find(static_cast<int>(address));
+                if (row == rows.end()) {
+                    ADD_FAILURE() << "word " << fields[0] << " is not shown";
+                    continue;
+                }
+                matched.insert(&row->second);
+                for (std::size_t i = 0; i < fields.size(); ++i) EXPECT_EQ(row->second[i], fields[i]) << fields[0];
             }
-            EXPECT_GT(shownIn, 0);
         }
-        const auto program = rowsOfClass(page, "program");
-        ASSERT_EQ(program.size(), 5u);
-        const RamCellArray& ram = works[0].image->ram.cells;
-        for (const auto& cells : program) {
-            int address = std::stoi(cells[0], nullptr, 16);
-            for (std::size_t at = 0; at < cells[1].size(); at += 3)
-                EXPECT_EQ(ram[static_cast<std::size_t>(address++)].Wert, std::stoi(cells[1].substr(at, 2), nullptr, 16))
-                    << cells[0];
-        }
+        for (const auto* rows : {&shared, &own})
+            for (const auto& [address, cells] : *rows) EXPECT_TRUE(matched.contains(&cells)) << cells[0] << " is in no work";
+        ASSERT_EQ(rowsOfClass(sharedPart, "program").size(), 5u);
+        expectProgramRows(sharedPart, exampleNamed(works, "FirstSteps").image->ram.cells);
+        ASSERT_EQ(rowsOfClass(interruptPart, "program").size(), 20u);
+        expectProgramRows(interruptPart, exampleNamed(works, "Interrupt").image->ram.cells);
     }
 }
 

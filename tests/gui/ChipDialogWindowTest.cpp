@@ -2,6 +2,7 @@
 // a user's choice writes its field, boxes write only what was typed, Enter
 // and F1, the RAM editor's updates, the registry's lifecycle and the bus
 // display following a dialog's button at once.
+#include "ChipDialogFixture.h"
 #include "QuietServices.h"
 #include "chipdialogs/ChipDialogCatalog.h"
 #include "chipdialogs/ClockDialog.h"
@@ -40,35 +41,11 @@ std::array<std::int16_t, 0x100> lowCells() {
     return cells;
 }
 
-class ChipDialogWindowTest : public ::testing::Test {
+class ChipDialogWindowTest : public testing::ChipDialogFixture {
 protected:
-    void SetUp() override {
-        resetMachineToProgramStart();
-        Init_IOPortMap();
-        peripheryCore().bus().latches() = {};
-        windowRegistry().clear();
-        registerChipDialogWindows(windowRegistry());
-    }
-    void TearDown() override {
-        windowRegistry().clear();
-        setChipDialogUpdater({});
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        CloseAllHelpWindows();
-        machine().Sprache = 0;
-    }
-    static ChipDialogWindow* open(std::string_view name) {
-        return qobject_cast<ChipDialogWindow*>(windowRegistry().open(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()))));
-    }
     static ChipDialogWindow* loaded(const char* name) {
         return qobject_cast<ChipDialogWindow*>(windowRegistry().loaded(QLatin1String(name)));
     }
-    template <typename T>
-    static T* child(QWidget* window, const QString& name) {
-        T* found = window->findChild<T*>(name);
-        EXPECT_NE(found, nullptr) << name.toStdString();
-        return found;
-    }
-    static QComboBox* combo(QWidget* w, const char* name) { return child<QComboBox>(w, QLatin1String(name)); }
     static HexByteBox* box(QWidget* w, const QString& name) { return child<HexByteBox>(w, name); }
     static QString shown(QWidget* w, const char* name) { return combo(w, name)->currentText(); }
     static void typeInto(HexByteBox* target, const QString& keys) {
@@ -244,6 +221,8 @@ TEST_F(ChipDialogWindowTest, IrqBoxDmaButtonAndPeripheryCycles) {
     EXPECT_TRUE(timer->isActive());
     event->hide();
     EXPECT_TRUE(timer->isActive());  // ticks on while hidden
+    windowRegistry().unload("EventICForm");
+    EXPECT_FALSE(timer->isActive());
 }
 
 TEST_F(ChipDialogWindowTest, CaptionsAndTipsInTheLanguageOfTheLoad) {

@@ -1,6 +1,7 @@
 // The IRQ, DMA and I2C controller dialogs as windows: looking changes
 // nothing, only the user's edits write, and each edit reaches the register
 // it names.
+#include "ChipDialogFixture.h"
 #include "chipdialogs/DmaControllerTexts.h"
 #include "chipdialogs/I2cControllerTexts.h"
 #include "chipdialogs/IrqControllerTexts.h"
@@ -37,19 +38,10 @@ namespace {
 int peek(int address) { return machine().ExtRAM[static_cast<std::size_t>(address)].Wert; }
 void poke(int address, int value) { machine().ExtRAM[static_cast<std::size_t>(address)].Wert = static_cast<std::int16_t>(value); }
 
-class ControllerDialogsTest : public ::testing::Test {
+class ControllerDialogsTest : public testing::ChipDialogFixture {
 protected:
-    void SetUp() override {
-        resetMachineToProgramStart();
-        Init_IOPortMap();
-        peripheryCore().bus().latches() = {};
-        windowRegistry().clear();
-        registerChipDialogWindows(windowRegistry());
-    }
     void TearDown() override {
-        windowRegistry().clear();
-        setChipDialogUpdater({});
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ChipDialogFixture::TearDown();
         resetMachineToProgramStart();
     }
     static const char* formName(IRQControllerForm*) { return kIrqControllerFormName; }

@@ -1,4 +1,5 @@
 #include "captions/ExplanationTexts.h"
+#include "core/JoinedText.h"
 #include "core/MachineState.h"
 #include "gui/QuietServices.h"
 #include "mainwindow/gui/DiagramWidgets.h"
@@ -31,12 +32,12 @@ using SilentWorkUi = testing::QuietWorkUi;
 std::vector<std::string> shownState(const MainWindow& w) {
     std::vector<std::string> shown;
     for (const QWidget* c : w.findChildren<QWidget*>()) {
-        std::string entry = c->objectName().toStdString() + (c->isHidden() ? " hidden" : " shown");
-        if (const auto* l = qobject_cast<const QLabel*>(c)) entry += " " + l->text().toStdString();
-        if (const auto* t = qobject_cast<const QPlainTextEdit*>(c)) entry += " " + t->toPlainText().toStdString();
+        std::string entry = joinedText(c->objectName().toStdString(), c->isHidden() ? " hidden" : " shown");
+        if (const auto* l = qobject_cast<const QLabel*>(c)) entry += joinedText(" ", l->text().toStdString());
+        if (const auto* t = qobject_cast<const QPlainTextEdit*>(c)) entry += joinedText(" ", t->toPlainText().toStdString());
         if (const auto* b = qobject_cast<const QPushButton*>(c))
-            entry += " " + b->text().toStdString() + (b->isEnabled() ? " on" : " off");
-        if (const auto* d = qobject_cast<const DiagramLine*>(c)) entry += " " + std::to_string(d->colour());
+            entry += joinedText(" ", b->text().toStdString(), b->isEnabled() ? " on" : " off");
+        if (const auto* d = qobject_cast<const DiagramLine*>(c)) entry += joinedText(" ", std::to_string(d->colour()));
         shown.push_back(entry);
     }
     return shown;

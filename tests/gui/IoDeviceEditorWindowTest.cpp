@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
@@ -98,6 +99,19 @@ TEST_F(IoDeviceEditorWindowTest, RegisteredWithTheCatalogueAndLoadsOnDeviceZero)
     EXPECT_FALSE(editor->isVisible());
     EXPECT_EQ(ioDeviceEditorWindow(false), editor);
     EXPECT_EQ(editor->model().device(), 3);
+}
+
+// The control codes the listing shows come with glyphs of the listing's font.
+TEST_F(IoDeviceEditorWindowTest, ControlCodesShowAsGlyphsOfTheListingsFont) {
+    cell(0, 0) = 30;
+    cell(0, 1) = 31;
+    cell(0, 2) = 127;
+    IoDeviceEditorWindow* editor = open();
+    ASSERT_NE(editor, nullptr);
+    const QString shown = line(editor, 0).right(8);
+    EXPECT_EQ(shown, QString::fromUtf16(u"\u25B2\u25BC\u2302....."));
+    const QFontMetrics metrics(listing(editor)->font());
+    for (const QChar c : shown) EXPECT_TRUE(metrics.inFont(c)) << "U+" << std::hex << static_cast<int>(c.unicode());
 }
 
 TEST_F(IoDeviceEditorWindowTest, CaptionsFollowTheLanguageAtLoad) {

@@ -305,6 +305,28 @@ TEST_F(MainWindowTest, LineSimulationOffShowsEveryLineActiveUntilTheNextStep) {
     EXPECT_EQ(colour("MCAR_AdressrechnerToBus"), 0x323232u);
 }
 
+// The chips' DMA lines show what the colourings and the periphery wrote last.
+TEST_F(MainWindowTest, LineSimulationOffLightsTheChipsDmaLinesToo) {
+    auto w = makeWindow();
+    w->clickLevel(LevelItem::Komplette_CPU_Peripherie);
+    auto colour = [&](const QString& line) { return qobject_cast<DiagramLine*>(w->control(line))->colour() & 0xFFFFFFu; };
+    auto expectDma = [&](std::uint32_t write, std::uint32_t read, const char* when) {
+        for (int i = 1; i <= 9; ++i) {
+            EXPECT_EQ(colour(QString("DMASchreibBus(%1)").arg(i)), write) << when << " " << i;
+            EXPECT_EQ(colour(QString("DMALeseBus(%1)").arg(i)), read) << when << " " << i;
+        }
+    };
+    expectDma(0x0000FFu, 0x00FFFFu, "base view");
+    click(*w, "Grundzustand");
+    expectDma(0x00C000u, 0x00C000u, "after the reset");
+    w->action("LeitungssimulationMenue")->trigger();
+    expectDma(0x0000FFu, 0x00FFFFu, "line simulation off");
+    click(*w, "Einzelphasetaste");  // the periphery shows its idle lines again
+    expectDma(0x00C000u, 0x00C000u, "after a phase");
+    w->clickExplorationMode();
+    expectDma(0x0000FFu, 0x00FFFFu, "the next base view");
+}
+
 TEST_F(MainWindowTest, MinimisingHidesOnlyLoadedWindows) {
     registerTestWindow("ExternesRAM");
     registerTestWindow("SensorICForm", WindowRegistry::CloseAction::Unload);

@@ -2,6 +2,7 @@
 // dialog's lists follow the device and the format in the order its handlers
 // run, the flag boxes write their bit, and the port dialog follows a
 // microprogram that writes the port chip during a free run.
+#include "ChipDialogFixture.h"
 #include "QuietServices.h"
 #include "chipdialogs/gui/ChipDialogWindow.h"
 #include "chipdialogs/gui/DisplayDialogWindow.h"
@@ -33,33 +34,8 @@ namespace {
 int peek(int address) { return machine().ExtRAM[static_cast<std::size_t>(address)].Wert; }
 void poke(int address, int value) { machine().ExtRAM[static_cast<std::size_t>(address)].Wert = static_cast<std::int16_t>(value); }
 
-class PortDisplayDialogTest : public ::testing::Test {
+class PortDisplayDialogTest : public testing::ChipDialogFixture {
 protected:
-    void SetUp() override {
-        resetMachineToProgramStart();
-        Init_IOPortMap();
-        peripheryCore().bus().latches() = {};
-        windowRegistry().clear();
-        registerChipDialogWindows(windowRegistry());
-    }
-    void TearDown() override {
-        windowRegistry().clear();
-        setChipDialogUpdater({});
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        CloseAllHelpWindows();
-        machine().Sprache = 0;
-    }
-    static ChipDialogWindow* open(const char* name) {
-        return qobject_cast<ChipDialogWindow*>(windowRegistry().open(QLatin1String(name)));
-    }
-    template <typename T>
-    static T* child(QWidget* window, const QString& name) {
-        T* found = window->findChild<T*>(name);
-        EXPECT_NE(found, nullptr) << name.toStdString();
-        return found;
-    }
-    static QComboBox* combo(QWidget* w, const char* name) { return child<QComboBox>(w, QLatin1String(name)); }
-    static QString shown(QWidget* w, const char* name) { return combo(w, name)->currentText(); }
     static QStringList entries(QWidget* w, const char* name) {
         QStringList texts;
         QComboBox* c = combo(w, name);

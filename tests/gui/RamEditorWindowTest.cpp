@@ -10,6 +10,7 @@
 #include "windowparts/WindowRegistry.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
@@ -93,6 +94,27 @@ TEST_F(RamEditorWindowTest, OpeningShowsTheWholeRamAndMarksNothing) {
     EXPECT_TRUE(child<QPushButton>(window, "RefreshCmd")->isEnabled());
     EXPECT_EQ(child<QWidget>(window, "Inhalt3")->toolTip(), "RAM-Inhalt [Adr+3]");
     EXPECT_EQ(machine().DatenGeaendert, 0);
+}
+
+// Every character a row can show is drawn with a glyph of the list's own font,
+// the control codes 30, 31 and 127 as the PC character set draws them.
+TEST_F(RamEditorWindowTest, EveryShownCharacterHasAGlyphInItsFont) {
+    for (int code = 0; code < 128; ++code) machine().ExtRAM[static_cast<std::size_t>(code)].Wert = static_cast<std::int16_t>(code);
+    RamEditorWindow* window = editor();
+    ASSERT_NE(window, nullptr);
+    auto* table = child<QListView>(window, "RAMTabelle");
+    EXPECT_TRUE(line(table, 3).endsWith(QString::fromUtf16(u"\u25B2\u25BC")));   // 30 and 31
+    EXPECT_TRUE(line(table, 15).endsWith(QString::fromUtf16(u"\u2302")));         // 127
+    const QFontMetrics tableFont(table->font());
+    auto* characters = child<QLineEdit>(window, "AsciiDump");
+    const QFontMetrics boxFont(characters->font());
+    for (int row = 3; row < 16; ++row) {
+        const QString text = line(table, row);
+        for (const QChar c : text.right(8)) {
+            EXPECT_TRUE(tableFont.inFont(c)) << "row " << row << ": U+" << std::hex << static_cast<int>(c.unicode());
+            EXPECT_TRUE(boxFont.inFont(c)) << "row " << row << ": U+" << std::hex << static_cast<int>(c.unicode());
+        }
+    }
 }
 
 TEST_F(RamEditorWindowTest, AnUnknownLanguageKeepsTheGermanCaptionsWithoutToolTips) {

@@ -1,3 +1,5 @@
+#include "TextFit.h"
+
 #include "core/LanguageSetting.h"
 #include "core/MachineState.h"
 #include "core/ProgramInfo.h"
@@ -58,8 +60,17 @@ TEST_F(StartScreenTest, StoredEnglishShowsEnglishTexts) {
     EXPECT_EQ(store.values.at(std::string(kLanguageValueName)), "1");
 }
 
+TEST_F(StartScreenTest, EveryTextIsShownWholeInBothLanguages) {
+    for (const char* stored : {"0", "1"}) {
+        store.values[std::string(kLanguageValueName)] = stored;
+        StartScreen screen;
+        screen.start();
+        for (const std::string& cut : testing::cutTexts(screen)) ADD_FAILURE() << "language " << stored << ": " << cut;
+    }
+}
+
 TEST_F(StartScreenTest, BadStoredValueStartsGermanAndIsRepaired) {
-    store.values[std::string(kLanguageValueName)] = "2";
+    store.values.insert_or_assign(std::string(kLanguageValueName), std::string("2"));
     StartScreen screen;
     screen.start();
     EXPECT_EQ(machine().Sprache, 0);

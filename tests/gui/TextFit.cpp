@@ -3,6 +3,7 @@
 #include "mainwindow/gui/DiagramWidgets.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -85,7 +86,27 @@ bool buttonFits(const QAbstractButton& b) {
     }
     const QRect room = b.style()->subElementRect(contents, &option, &b);
     const QFontMetrics m(b.font());
-    return m.horizontalAdvance(text) + indicator <= room.width() && m.height() <= room.height() + 2;
+    const QStringList lines = text.split('\n');
+    int widest = 0;
+    for (const QString& line : lines) widest = qMax(widest, m.horizontalAdvance(line));
+    const int height = static_cast<int>(lines.size() - 1) * m.lineSpacing() + m.height();
+    return widest + indicator <= room.width() && height <= room.height() + 2;
+}
+
+// A control inside a titled frame keeps clear of the frame's border and title.
+bool insideFrame(const QWidget& w, int margin) {
+    const auto* g = qobject_cast<const QGroupBox*>(w.parentWidget());
+    if (g == nullptr) return true;
+    QStyleOptionGroupBox option;
+    option.initFrom(g);
+    option.text = g->title();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxContents;
+    if (!g->title().isEmpty()) option.subControls |= QStyle::SC_GroupBoxLabel;
+    const QRect frame = g->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, g);
+    // Inside the frame's line; a control may stand in the title row (the diagram puts buttons there).
+    QRect room = frame.adjusted(1 + margin, 0, -1 - margin, -1 - margin);
+    room.setTop(0);
+    return room.contains(w.geometry());
 }
 
 // The title lies inside the frame and no control inside covers it.
@@ -107,8 +128,11 @@ bool groupTitleFits(const QGroupBox& g) {
     return true;
 }
 
-void collect(const QWidget& w, std::vector<std::string>& cut) {
+void collect(const QWidget& w, int margin, std::vector<std::string>& cut) {
     if (!w.isVisible()) return;
+    const bool hasText = (qobject_cast<const QLabel*>(&w) != nullptr && !qobject_cast<const QLabel*>(&w)->text().isEmpty()) ||
+                         (qobject_cast<const QAbstractButton*>(&w) != nullptr && !qobject_cast<const QAbstractButton*>(&w)->text().isEmpty());
+    if (hasText && !insideFrame(w, margin)) cut.push_back(describe(w, "on its frame's border"));
     if (const auto* u = qobject_cast<const UnitLabel*>(&w)) {
         if (!u->text().isEmpty() && !unitLabelFits(*u)) cut.push_back(describe(w, u->text()));
     } else if (const auto* l = qobject_cast<const QLabel*>(&w)) {
@@ -119,15 +143,24 @@ void collect(const QWidget& w, std::vector<std::string>& cut) {
         if (!groupTitleFits(*g)) cut.push_back(describe(w, g->title()));
     }
     for (const QObject* o : w.children()) {
-        if (const auto* child = qobject_cast<const QWidget*>(o); child != nullptr && !child->isWindow()) collect(*child, cut);
+        if (const auto* child = qobject_cast<const QWidget*>(o); child != nullptr && !child->isWindow()) collect(*child, margin, cut);
     }
 }
 
 }  // namespace
 
-std::vector<std::string> cutTexts(const QWidget& root) {
+std::vector<std::string> cutTexts(const QWidget& root, int frameMargin) {
     std::vector<std::string> cut;
-    collect(root, cut);
+    collect(root, frameMargin, cut);
+    // A window's title needs room beside the title bar's buttons.
+    if (root.isWindow() && !root.windowTitle().isEmpty()) {
+        QFont titleFont = QApplication::font();
+        titleFont.setBold(true);
+        constexpr int kTitleBarButtons = 80;
+        if (QFontMetrics(titleFont).horizontalAdvance(root.windowTitle()) + kTitleBarButtons > root.width()) {
+            cut.push_back(describe(root, root.windowTitle()) + " (window title)");
+        }
+    }
     return cut;
 }
 

@@ -10,6 +10,7 @@ class QWidget;
 namespace tw::testing {
 
 // One line per cut text of the shown controls under root ("name: text").
-std::vector<std::string> cutTexts(const QWidget& root);
+// A control inside a titled frame keeps `frameMargin` pixels from its line.
+std::vector<std::string> cutTexts(const QWidget& root, int frameMargin = 0);
 
 }  // namespace tw::testing

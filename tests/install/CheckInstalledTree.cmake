@@ -13,7 +13,9 @@ set(expected
     "${CMAKE_INSTALL_DATADIR}/tarnwelder/examples/FirstSteps.ROM"
     "${CMAKE_INSTALL_DATADIR}/tarnwelder/examples/FirstSteps.RAM"
     "${CMAKE_INSTALL_DATADIR}/tarnwelder/examples/CircleArea.ROM"
-    "${CMAKE_INSTALL_DATADIR}/tarnwelder/examples/CircleArea.RAM")
+    "${CMAKE_INSTALL_DATADIR}/tarnwelder/examples/CircleArea.RAM"
+    "${CMAKE_INSTALL_DATADIR}/tarnwelder/examples/Interrupt.ROM"
+    "${CMAKE_INSTALL_DATADIR}/tarnwelder/examples/Interrupt.RAM")
 foreach(path IN LISTS expected)
   if(NOT EXISTS "${PREFIX}/${path}")
     message(FATAL_ERROR "not installed: ${path}")

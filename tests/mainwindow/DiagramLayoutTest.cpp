@@ -83,9 +83,44 @@ TEST(DiagramLayout, NothingCoversItsNeighbour) {
     }
 }
 
+// Lines are drawn in the table's order: a line that crosses a trunk comes
+// after it, so no trunk cuts a line it crosses.
+TEST(DiagramLayout, EveryLineThatCrossesATrunkIsDrawnOverIt) {
+    const char* const trunks[] = {"I2CBus(9)",         "IRQBus(7)",         "DMASchreibBus(9)",       "DMALeseBus(9)",
+                                  "DMASchreibBus(10)", "DMALeseBus(10)",    "MCDR_Busleitung",        "MCAdressdatenbus"};
+    const auto& controls = diagramControls();
+    for (const char* trunk : trunks) {
+        const int t = controlIndex(trunk);
+        ASSERT_GE(t, 0) << trunk;
+        Rect tr = windowRect(t);
+        tr.h = kClientHeight - tr.y;  // as far down as a show may stretch it
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            if (!isLine(controls[i].kind) || static_cast<int>(i) == t) continue;
+            const Rect line = windowRect(static_cast<int>(i));
+            const bool crosses = line.w > line.h && line.x < tr.x && line.x + line.w > tr.x + tr.w && overlaps(line, tr);
+            if (crosses) {
+                EXPECT_GT(static_cast<int>(i), t) << controls[i].name << " is drawn under " << trunk;
+            }
+        }
+    }
+}
+
+// The display's indicators stand in rows that start in the same column.
+TEST(DiagramLayout, IndicatorRowsStartInOneColumn) {
+    const Rect first = at("SpecChar(0)");
+    const Rect second = at("SpecChar(8)");  // "E", the first of the second row
+    const Rect third = at("SpecChar(15)");  // "HYP", the first of the third
+    EXPECT_EQ(second.x, first.x);
+    EXPECT_EQ(third.x, first.x);
+    EXPECT_EQ(second.y, first.bottom());
+    EXPECT_EQ(third.y, second.bottom());
+}
+
 // The key layouts are computed in the key pad's own size.
 TEST(DiagramLayout, TheKeyPadHasTheSizeItsKeysAreLaidOutIn) {
     const Rect pad = at("KeyPadFrame");
+    EXPECT_EQ(pad.x * 15, 9540);
+    EXPECT_EQ(pad.y * 15, 5460);
     EXPECT_EQ(pad.w * 15, kKeyPadFrameWidth);
     EXPECT_EQ(pad.h * 15, kKeyPadFrameHeight);
     EXPECT_EQ(diagramControls()[static_cast<std::size_t>(controlIndex("KeyPadFrame"))].text, "Key Pad");

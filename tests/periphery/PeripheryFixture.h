@@ -4,6 +4,7 @@
 // scripted random source.
 #include "core/DisplayModel.h"
 #include "core/IoPortMap.h"
+#include "core/JoinedText.h"
 #include "core/MachineState.h"
 #include "core/RandomSource.h"
 #include "periphery/PeripheryCore.h"
@@ -37,9 +38,9 @@ class RecordingChip final : public PeripheralChip {
 public:
     RecordingChip() = default;
     RecordingChip(int device, std::vector<std::string>* log) : device_(device), log_(log) {}
-    void dmaRead() override { log_->push_back("R" + std::to_string(device_)); }
-    void dmaWrite() override { log_->push_back("W" + std::to_string(device_)); }
-    void i2cWrite() override { log_->push_back("I" + std::to_string(device_)); }
+    void dmaRead() override { log_->push_back(joinedText("R", std::to_string(device_))); }
+    void dmaWrite() override { log_->push_back(joinedText("W", std::to_string(device_))); }
+    void i2cWrite() override { log_->push_back(joinedText("I", std::to_string(device_))); }
 
 private:
     int device_ = 0;

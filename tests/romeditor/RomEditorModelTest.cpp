@@ -1,5 +1,6 @@
 #include "romeditor/RomEditorModel.h"
 
+#include "core/JoinedText.h"
 #include "romeditor/InstructionOverviewModel.h"
 #include "romeditor/RemarkText.h"
 #include "RomFixture.h"
@@ -43,9 +44,9 @@ protected:
     // A few words with different content, so moves and copies show.
     void markWords() {
         for (int i = 0; i < 8; ++i) {
-            word(i).ALU_FC = validateBits(std::string(1, char('0' + i % 2)) + std::to_string(i), 7);
+            word(i).ALU_FC = validateBits(joinedText(i % 2 == 0 ? "0" : "1", std::to_string(i)), 7);
             word(i).XBus = validateBits(std::to_string(i), 8);
-            word(i).Bemerkung = "remark " + std::to_string(i);
+            word(i).Bemerkung = joinedText("remark ", std::to_string(i));
         }
     }
     void refreshClean() {

@@ -1,6 +1,7 @@
 #include "FileSizeLimit.h"
 #include "ScriptedUi.h"
 #include "TempFolder.h"
+#include "core/JoinedText.h"
 #include "workfiles/FileMessages.h"
 #include "workfiles/WorkFileReader.h"
 #include "workfiles/WorkFileLayout.h"
@@ -108,7 +109,7 @@ TEST_F(WorkFileWriter, APairWhoseRamCannotBeWrittenReplacesNeitherFile) {
     int n = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::string base = dir / ("w" + std::to_string(n++));
+        const std::string base = dir / joinedText("w", std::to_string(n++));
         writeBytes(base + ".ROM", "old rom");
         c.spoil(base + ".RAM");
         const WorkPair pair = resolveWorkPair(base + ".ROM");

@@ -208,6 +208,19 @@ void PerformanceIndexForm::applyCaptions() {
         if (auto* button = qobject_cast<QPushButton*>(w)) button->setText(text);
         else if (auto* label = qobject_cast<QLabel*>(w)) label->setText(text);
     }
+    fitNote();
+}
+
+// A font wider than the design's wraps the note's long lines; the report box
+// below gives up the height the note needs.
+void PerformanceIndexForm::fitNote() {
+    note_->setWordWrap(true);
+    const int needed = note_->heightForWidth(note_->width());
+    if (needed <= note_->height()) return;
+    const int bottom = index_->geometry().bottom();
+    note_->resize(note_->width(), needed);
+    const int top = note_->geometry().bottom() + 4;
+    index_->setGeometry(index_->x(), top, index_->width(), bottom - top + 1);
 }
 
 void PerformanceIndexForm::Load_PerformanceToolTipps() {

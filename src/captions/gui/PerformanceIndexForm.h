@@ -57,6 +57,7 @@ protected:
 private:
     void buildControls();
     void applyCaptions();
+    void fitNote();
     void showReport(const QString& report);
     void setBusy(bool on);
     bool inputMayPass(QObject* receiver) const;

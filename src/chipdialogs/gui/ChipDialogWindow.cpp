@@ -3,11 +3,14 @@
 #include "chipdialogs/ChipDialogReadings.h"
 #include "chipdialogs/ChipDialogTexts.h"
 #include "chipdialogs/DialogActions.h"
+#include "core/JoinedText.h"
 #include "core/MachineState.h"
 #include "core/NumberText.h"
 #include "core/gui/WindowHelpers.h"
 #include "windowparts/CaptionAppliers.h"
 #include "windowparts/HexByteBox.h"
+#include "windowparts/WindowRegistry.h"
+#include "windowparts/TextFitting.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -259,6 +262,10 @@ void ChipDialogWindow::connectControls() {
             else peripheryTimer_->stop();
         });
         connect(peripheryTimer_, &QTimer::timeout, this, [] { runPeripheryCycle(); });
+        // Unloading stops the cycles at once, not when the window is deleted later.
+        connect(&windowRegistry(), &WindowRegistry::windowUnloaded, this, [this](const QString& name) {
+            if (name == objectName()) peripheryTimer_->stop();
+        });
         connect(cycleButton_, &QPushButton::clicked, this, [this] {
             runPeripheryCycle();
             if (description_.singleCycleRefreshes) refresh();
@@ -296,11 +303,7 @@ void ChipDialogWindow::fitCaptions() {
     }
     fitLabelCaptions(this);
     for (QPushButton* b : findChildren<QPushButton*>()) {
-        QFont font = b->font();
-        const QString text = b->text().remove(QLatin1Char('&'));
-        while (font.pointSizeF() > 6.0 && QFontMetrics(font).horizontalAdvance(text) > b->width() - 10)
-            font.setPointSizeF(font.pointSizeF() - 0.25);
-        b->setFont(font);
+        b->setFont(fontFittingWidth(b->font(), b->text().remove(QLatin1Char('&')), b->width() - 10));
     }
 }
 
@@ -319,11 +322,7 @@ void ChipDialogWindow::fitStatusFont() {
     }
     if (widestPx == fittedStatusWidth_) return;
     fittedStatusWidth_ = widestPx;
-    QFont font = base;
-    const int room = status_->contentsRect().width() - 4;
-    while (font.pointSizeF() > 6.0 && QFontMetrics(font).horizontalAdvance(widest) > room)
-        font.setPointSizeF(font.pointSizeF() - 0.25);
-    status_->setFont(font);
+    status_->setFont(fontFittingWidth(base, widest, status_->contentsRect().width() - 4));
 }
 
 // A list's entries keep their text: a smaller font until the widest entry
@@ -332,14 +331,10 @@ void ChipDialogWindow::fitListFont(QComboBox* combo) {
     QStyleOptionComboBox option;
     option.initFrom(combo);
     const int room = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo).width() - 4;
-    QFont font = boxFont();
-    auto widest = [combo](const QFont& f) {
-        const QFontMetrics metrics(f);
-        int px = 0;
-        for (int i = 0; i < combo->count(); ++i) px = std::max(px, metrics.horizontalAdvance(combo->itemText(i)));
-        return px;
-    };
-    while (font.pointSizeF() > 6.0 && widest(font) > room) font.setPointSizeF(font.pointSizeF() - 0.25);
+    QStringList entries;
+    for (int i = 0; i < combo->count(); ++i) entries << combo->itemText(i);
+    const auto widest = [&entries](const QFont& f) { return widestLine(QFontMetrics(f), entries); };
+    const QFont font = shrunkFont(boxFont(), [&](const QFont& f) { return widest(f) > room; });
     combo->setFont(font);
     combo->view()->setMinimumWidth(std::max(combo->width(), widest(font) + 2 * QFontMetrics(font).averageCharWidth() + 8));
 }
@@ -434,7 +429,7 @@ void ChipDialogWindow::sendI2C() {
     request.registerAddress = std::max(i2cRegister_->currentIndex(), 0);
     for (std::size_t i = 0; i < 4; ++i) {
         validateWriteByte(static_cast<int>(i));
-        request.writeBytes[i] = BaseStrToInt("0" + writeBytes_[i]->text().toStdString(), 16);
+        request.writeBytes[i] = BaseStrToInt(joinedText("0", writeBytes_[i]->text().toStdString()), 16);
     }
     const std::array<int, 4> read = sendI2CRequest(request);
     showRegisterLines();

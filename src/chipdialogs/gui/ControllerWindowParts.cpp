@@ -4,6 +4,7 @@
 #include "core/gui/WindowHelpers.h"
 #include "windowparts/CaptionAppliers.h"
 #include "windowparts/HexByteBox.h"
+#include "windowparts/TextFitting.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -84,30 +85,16 @@ QString statusLabelText(const std::string& text) {
     return qtText(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
-namespace {
-
-constexpr double kSmallestPoints = 6.0;
-constexpr double kStep = 0.25;
-
-// Shrinks `font` while `tooBig` holds for it.
-template <typename TooBig>
-QFont shrunk(QFont font, TooBig tooBig) {
-    while (font.pointSizeF() > kSmallestPoints && tooBig(font)) font.setPointSizeF(font.pointSizeF() - kStep);
-    return font;
-}
-
-}  // namespace
 
 void fitLabelText(QLabel* label) {
     // Empty lines at the end take no room a reader needs.
     QStringList lines = label->text().split(QLatin1Char('\n'));
     while (lines.size() > 1 && lines.back().isEmpty()) lines.removeLast();
     const QRect room = label->contentsRect().adjusted(1, 0, -1, 0);
-    label->setFont(shrunk(label->font(), [&](const QFont& font) {
+    label->setFont(shrunkFont(label->font(), [&](const QFont& font) {
         const QFontMetrics metrics(font);
-        int widest = 0;
-        for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
-        return widest > room.width() || metrics.lineSpacing() * static_cast<int>(lines.size()) > room.height();
+        return widestLine(metrics, lines) > room.width() ||
+               metrics.lineSpacing() * static_cast<int>(lines.size()) > room.height();
     }));
 }
 
@@ -118,16 +105,17 @@ void fitCheckBoxCaptions(const std::vector<QCheckBox*>& boxes) {
             if (box->sizeHint().width() > box->width()) return true;
         return false;
     };
-    QFont font = boxes.front()->font();
-    while (font.pointSizeF() > kSmallestPoints && tooWide()) {
-        font.setPointSizeF(font.pointSizeF() - kStep);
+    // The boxes' size hints follow their font, so each smaller step is tried on them all.
+    const QFont fitted = shrunkFont(boxes.front()->font(), [&](const QFont& font) {
         for (QCheckBox* box : boxes) box->setFont(font);
-    }
+        return tooWide();
+    });
+    for (QCheckBox* box : boxes) box->setFont(fitted);
 }
 
 void fitListFont(QListWidget* list, int chars, int lines) {
     const QRect room = list->contentsRect().adjusted(4, 2, -4, -2);
-    list->setFont(shrunk(list->font(), [&](const QFont& font) {
+    list->setFont(shrunkFont(list->font(), [&](const QFont& font) {
         const QFontMetrics metrics(font);
         return metrics.horizontalAdvance(QString(chars, QLatin1Char('0'))) > room.width() ||
                metrics.height() * lines > room.height();

@@ -96,6 +96,8 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Frameless
     adresse_[1]->setText(qtText(texts.webLink));
     ok->setText(qtText(texts.okButton));
     buildLine->setText(qtText(texts.buildLine));
+    for (QLabel* label : {productName, slogan, buildLine}) fitLabelToText(label);
+    for (QLabel* label : adresse_) fitLabelToText(label);
 
     CenterForm(this);
 }

@@ -2,6 +2,7 @@
 
 #include "core/gui/WindowHelpers.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
@@ -114,6 +115,29 @@ QLabel* makeTwipsLabel(QWidget* parent, const QString& name, int x, int y, int w
     label->setAlignment(alignment | Qt::AlignVCenter);
     label->setAttribute(Qt::WA_TranslucentBackground);
     return label;
+}
+
+void fitLabelToText(QLabel* label) {
+    const QSize need = QFontMetrics(label->font()).boundingRect(QRect(), Qt::TextExpandTabs, label->text()).size();
+    QRect place = label->geometry();
+    const Qt::Alignment a = label->alignment();
+    if (need.width() > place.width()) {
+        const int more = need.width() - place.width();
+        if (a & Qt::AlignHCenter) place.adjust(-more / 2, 0, (more + 1) / 2, 0);
+        else if (a & Qt::AlignRight) place.adjust(-more, 0, 0, 0);
+        else place.adjust(0, 0, more, 0);
+    }
+    if (need.height() > place.height()) {
+        const int more = need.height() - place.height();
+        place.adjust(0, -more / 2, 0, (more + 1) / 2);
+    }
+    if (const QWidget* window = label->parentWidget()) {
+        const QRect room = window->rect();
+        if (place.right() > room.right()) place.moveRight(room.right());
+        if (place.left() < room.left()) place.moveLeft(room.left());
+        place = place.intersected(room);
+    }
+    label->setGeometry(place);
 }
 
 }  // namespace tw

@@ -24,6 +24,9 @@ protected:
 // A transparent Arial label placed in twips, as the two windows lay out their texts.
 QLabel* makeTwipsLabel(QWidget* parent, const QString& name, int x, int y, int width, int height, double pointSize,
                        bool bold, Qt::Alignment alignment);
+// Grows such a label about its alignment until its text fits (a font wider or
+// taller than the design's), staying inside its window. Call after setText.
+void fitLabelToText(QLabel* label);
 // pathShare: the part of the width, from the left, that the data path takes.
 void paintShellBackdrop(QPainter& painter, const QRectF& area, double pathShare = 1.0);
 

@@ -57,6 +57,7 @@ StartScreen::StartScreen(MainWindowLoader loader, bool takeOwnership, QWidget* p
     slogan_->setText(qtText(design.slogan));
     product_->setText(qtText(design.product));
     buildLine_->setText(qtText(design.buildLine));
+    for (QLabel* label : {programName_, slogan_, product_, buildLine_}) fitLabelToText(label);
 }
 
 StartScreen::~StartScreen() {
@@ -93,6 +94,7 @@ void StartScreen::applyTexts() {
     slogan_->setText(qtText(texts.slogan));
     product_->setText(qtText(texts.product));
     buildLine_->setText(qtText(texts.buildLine));
+    for (QLabel* label : {programName_, slogan_, product_, buildLine_}) fitLabelToText(label);
 }
 
 void StartScreen::StartHauptfenster() {

@@ -1,5 +1,6 @@
 #include "core/gui/WindowHelpers.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPalette>
@@ -17,6 +18,14 @@ void CenterForm(QWidget* window) {
     const QSize size = window->frameGeometry().size();
     window->move(area.left() + centredOffset(area.width(), size.width()),
                  area.top() + centredOffset(area.height(), size.height()));
+}
+
+int titleBarWidth(const QWidget& window) {
+    // Icon, minimise, maximise and close buttons and the bar's margins.
+    constexpr int kTitleBarButtons = 96;
+    QFont font = QGuiApplication::font();
+    font.setBold(true);
+    return QFontMetrics(font).horizontalAdvance(window.windowTitle()) + kTitleBarButtons;
 }
 
 namespace {

@@ -19,6 +19,10 @@ constexpr int centredOffset(int screenExtent, int windowExtent) {
 // it has none yet). Call it when the window loads.
 void CenterForm(QWidget* window);
 
+// The width a window needs to show its whole title beside the buttons of a
+// title bar (the title in the bold application font).
+int titleBarWidth(const QWidget& window);
+
 // Etched separators on a window's own painter, end points in twips: the
 // shadow line, then the highlight line 20 twips below (horizontal) or right
 // (vertical) and 5 twips longer at each end. Call from paintEvent.

@@ -222,9 +222,15 @@ void MainWindow::buildDiagram() {
     }
     for (int i = 0; i < 10; ++i) i2cLines_[static_cast<std::size_t>(i)] = qobject_cast<DiagramLine*>(control(QString("I2CBus(%1)").arg(i)));
     for (int i = 0; i < 8; ++i) irqLines_[static_cast<std::size_t>(i)] = qobject_cast<DiagramLine*>(control(QString("IRQBus(%1)").arg(i)));
-    for (int i = 0; i < 11; ++i) {
+    // The DMA lines 0 are the line model's alone, 10 the periphery's; 1 to 9
+    // both hold alike and are painted from the periphery's view.
+    for (int i = 1; i < 11; ++i) {
         dmaWriteLines_[static_cast<std::size_t>(i)] = qobject_cast<DiagramLine*>(control(QString("DMASchreibBus(%1)").arg(i)));
         dmaReadLines_[static_cast<std::size_t>(i)] = qobject_cast<DiagramLine*>(control(QString("DMALeseBus(%1)").arg(i)));
+        if (i <= 9) {
+            lineWidgets_[static_cast<std::size_t>(dmaSchreibBus(i))] = nullptr;
+            lineWidgets_[static_cast<std::size_t>(dmaLeseBus(i))] = nullptr;
+        }
     }
 }
 

@@ -113,16 +113,10 @@ void MainWindow::renderLines() {
         showLabels(bus.DMAStatusLabelVisible, "DMAStatusLabel");
         shownBusRevision_ = d.peripheryBusRevision();
     };
-    const bool linesChanged = d.linesRevision() != shownLinesRevision_;
-    const bool busChanged = d.peripheryBusRevision() != shownBusRevision_;
-    // The DMA lines belong to both; the later change wins.
-    if (linesChanged && busChanged && d.peripheryBusRevision() < d.linesRevision()) {
-        applyBus();
-        applyLines();
-    } else {
-        if (linesChanged) applyLines();
-        if (busChanged) applyBus();
-    }
+    // Each line is painted from one of the two views (the DMA lines 1 to 9
+    // from the periphery's, which holds the same colours as the line model).
+    if (d.linesRevision() != shownLinesRevision_) applyLines();
+    if (d.peripheryBusRevision() != shownBusRevision_) applyBus();
 }
 
 void MainWindow::renderControls() {

@@ -11,6 +11,7 @@
 #include "windowparts/HexByteBox.h"
 #include "windowparts/LineListView.h"
 #include "windowparts/WindowRegistry.h"
+#include "windowparts/TextFitting.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -38,10 +39,7 @@ QFont arial(double points) {
 // The layout was drawn for a narrower monospaced font than the substitutes
 // here: smaller steps until `chars` characters fit `room` pixels.
 QFont courierFitting(int chars, int room) {
-    QFont font = courier();
-    while (font.pointSizeF() > 6.0 && QFontMetrics(font).horizontalAdvance(QString(chars, QLatin1Char('W'))) > room)
-        font.setPointSizeF(font.pointSizeF() - 0.5);
-    return font;
+    return fontFittingWidth(courier(), QString(chars, QLatin1Char('W')), room);
 }
 
 QRect twips(int x, int y, int w, int h) { return {twipsToPx(x), twipsToPx(y), twipsToPx(w), twipsToPx(h)}; }

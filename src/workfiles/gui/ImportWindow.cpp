@@ -109,12 +109,12 @@ void ImportWindow::buildControls() {
     setFixedSize(twipsToPx(kWidthTwips), twipsToPx(kHeightTwips));
     const int w = width();
     const int m = 6;
-    const int buttonWidth = 100;
+    const int buttonWidth = 118;  // room for the longest caption, "... &from Address"
     const int listLeft = m + buttonWidth + 6;
 
     sourceFrame_ = new QGroupBox(this);
     sourceFrame_->setObjectName(QStringLiteral("vonRahmen"));
-    sourceFrame_->setGeometry(m, 2, w - 2 * m, 134);
+    sourceFrame_->setGeometry(m, 2, w - 2 * m, 140);
     chooseButton_ = namedButton("ImportQuelleButton", sourceFrame_);
     chooseButton_->setGeometry(m, 18, buttonWidth, 24);
     startButton_ = namedButton("vonAdresse", sourceFrame_);
@@ -127,11 +127,11 @@ void ImportWindow::buildControls() {
     endLabel_->setGeometry(m, 113, buttonWidth, 18);
     sourceList_ = rowList(kind_ == ImportKind::Rom ? QStringLiteral("vonROMTabelle") : QStringLiteral("vonRAMTabelle"),
                           sourceFrame_);
-    sourceList_->setGeometry(listLeft, 16, sourceFrame_->width() - listLeft - m, 114);
+    sourceList_->setGeometry(listLeft, 16, sourceFrame_->width() - listLeft - m, 118);
 
     targetFrame_ = new QGroupBox(this);
     targetFrame_->setObjectName(QStringLiteral("nachRahmen"));
-    targetFrame_->setGeometry(m, 140, w - 2 * m, 116);
+    targetFrame_->setGeometry(m, 144, w - 2 * m, 114);
     targetButton_ = namedButton("nachAdresse", targetFrame_);
     targetButton_->setGeometry(m, 18, buttonWidth, 22);
     targetLabel_ = addressLabel("zieladresse", targetFrame_);
@@ -140,7 +140,7 @@ void ImportWindow::buildControls() {
     importButton_->setGeometry(m, 66, buttonWidth, 26);
     targetList_ = rowList(kind_ == ImportKind::Rom ? QStringLiteral("nachROMTabelle") : QStringLiteral("nachRAMTabelle"),
                           targetFrame_);
-    targetList_->setGeometry(listLeft, 16, targetFrame_->width() - listLeft - m, 96);
+    targetList_->setGeometry(listLeft, 16, targetFrame_->width() - listLeft - m, 92);
 
     helpButton_ = namedButton("Hilfe", this);
     cancelButton_ = namedButton("Abbrechen", this);

@@ -96,8 +96,14 @@ PrintListingDialog::PrintListingDialog(ListingMemory memory, QWidget* parent)
 
     build();
     applyTexts();
-    CenterForm(this);
+    // The window is as wide as its title needs, whatever the font.
+    if (auto* outer = qobject_cast<QBoxLayout*>(layout())) {
+        const QMargins margins = outer->contentsMargins();
+        outer->addStrut(titleBarWidth(*this) - margins.left() - margins.right());
+    }
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    adjustSize();
+    CenterForm(this);
 }
 
 PrintListingDialog::~PrintListingDialog() = default;
@@ -145,7 +151,9 @@ void PrintListingDialog::build() {
     right->addWidget(cancel);
     if (memory_ == ListingMemory::Ram) right->addStretch();
 
-    auto* columns = new QHBoxLayout(this);
+    auto* outer = new QVBoxLayout(this);
+    auto* columns = new QHBoxLayout;
+    outer->addLayout(columns);
     columns->addLayout(left);
     columns->addLayout(right);
 
