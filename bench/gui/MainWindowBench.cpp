@@ -136,9 +136,15 @@ private:
     MainWindow window_{&services_, &workUi_};
 };
 
-Program& program() {
-    static Program p;
+// Made on first use and destroyed in main() while the application still exists.
+std::unique_ptr<Program>& programSlot() {
+    static std::unique_ptr<Program> p;
     return p;
+}
+
+Program& program() {
+    if (!programSlot()) programSlot() = std::make_unique<Program>();
+    return *programSlot();
 }
 
 void BM_FreeRun(benchmark::State& state) {
@@ -205,5 +211,6 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    programSlot().reset();
     return 0;
 }

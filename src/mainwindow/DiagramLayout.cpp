@@ -261,24 +261,24 @@ void buildPeriphery(Builder& b) {
     // frame's title row, so the six chips without displays are one row high.
     struct Chip { const char* title; int y; int h; };
     const Chip chips[8] = {
-        {"Port IC", 80, 64},      {"Display IC", 146, 96}, {"Event IC", 244, 20},     {"Clock IC", 266, 20},
-        {"Sensor IC", 288, 20},   {"KeyBoard IC", 310, 20}, {"OutBuffer IC", 332, 20}, {"InBuffer IC", 354, 20},
+        {"Port IC", 80, 64},      {"Display IC", 146, 96}, {"Event IC", 244, 18},     {"Clock IC", 264, 18},
+        {"Sensor IC", 284, 18},   {"KeyBoard IC", 304, 18}, {"OutBuffer IC", 324, 18}, {"InBuffer IC", 344, 18},
     };
     for (int n = 0; n < 8; ++n) {
         const Chip& c = chips[n];
         const int f = b.frame(arrayName("ICFrame", n), {kChipX, c.y, kChipW, c.h}, c.title);
-        b.button(f, arrayName("ControllerConfigButton", 3 + n), {kChipW - 28, 2, 26, 16}, "Cfg");
-        b.add(arrayName("DMAStatusLabel", n + 1), ControlKind::Label, f, {68, 3, 24, 12}, "DMA", false);
-        b.add(arrayName("I2CStatusLabel", n + 1), ControlKind::Label, f, {94, 3, 18, 12}, "I2C", false);
+        b.button(f, arrayName("ControllerConfigButton", 3 + n), {kChipW - 28, 1, 26, 16}, "Cfg");
+        b.add(arrayName("DMAStatusLabel", n + 1), ControlKind::Label, f, {68, 2, 24, 12}, "DMA", false);
+        b.add(arrayName("I2CStatusLabel", n + 1), ControlKind::Label, f, {94, 2, 18, 12}, "I2C", false);
         if (n >= 2) {
-            b.add(arrayName("IRQStatusLabel", n - 1), ControlKind::Label, f, {114, 3, 36, 12},
+            b.add(arrayName("IRQStatusLabel", n - 1), ControlKind::Label, f, {114, 2, 36, 12},
                   "IRQ #" + std::to_string(n - 2), false);
         }
         // The chip's pin sits at its top corner, above the lines that join it;
         // the lines meet the trunks level with the chip's middle, packed
         // closer where the chip is one row high.
         const bool oneRow = c.h < 40;
-        b.add(arrayName("PeripheryICImage", n + 1), ControlKind::Image, -1, {kChipX - 6, c.y, 6, oneRow ? 4 : 8}, "IC");
+        b.add(arrayName("PeripheryICImage", n + 1), ControlKind::Image, -1, {kChipX - 6, c.y, 6, oneRow ? 3 : 8}, "IC");
         const int ly = c.y + c.h / 2;
         const int pitch = oneRow ? 4 : 5;
         const int top = ly - (oneRow ? 6 : 8);
@@ -308,17 +308,19 @@ void buildPeriphery(Builder& b) {
             b.add("LCD", ControlKind::Display, f, {4, 73, 130, 20}, "lcd:20");
         }
     }
-    // The key pad in the size the key layouts are computed for (3255 x 3795 twips).
-    constexpr int kPadX = kI2CTrunkX;
-    constexpr int kPadY = 376;
-    b.add("PeripheryICImage(9)", ControlKind::Image, -1, {kPadX - 6, kPadY + 1, 6, 8}, "IC");
-    const int pad = b.frame("KeyPadFrame", {kPadX, kPadY, 217, 253}, "Key Pad");
+    // The key pad at 9540, 5460 twips in the size its key layouts are computed
+    // for (3255 x 3795 twips); its pin on the right, clear of the address bus.
+    constexpr int kPadX = 636;
+    constexpr int kPadY = 364;
+    constexpr int kPadW = 217;
+    b.add("PeripheryICImage(9)", ControlKind::Image, -1, {kPadX + kPadW + 1, kPadY + 1, 6, 8}, "IC");
+    const int pad = b.frame("KeyPadFrame", {kPadX, kPadY, kPadW, 253}, "Key Pad");
     for (int k = 0; k < 80; ++k) {
         b.add(arrayName("PF", k), ControlKind::Check, pad, {3 + 13 * (k % 16), 18 + 46 * (k / 16), 13, 44});
     }
-    const int dev = b.frame("IODeviceFrame", {kPadX, kPadY + 255, 217, 26}, "IO Device");
-    b.button(dev, "IODeviceButton", {217 - 62, 5, 58, 18}, "&Devices");
-    b.add("PeripheryICImage(10)", ControlKind::Image, -1, {kPadX - 6, kPadY + 256, 6, 8}, "IC");
+    const int dev = b.frame("IODeviceFrame", {kPadX, kPadY + 256, kPadW, 30}, "IO Device");
+    b.button(dev, "IODeviceButton", {kPadW - 62, 6, 58, 20}, "&Devices");
+    b.add("PeripheryICImage(10)", ControlKind::Image, -1, {kPadX + kPadW + 1, kPadY + 257, 6, 8}, "IC");
 }
 
 struct Table {

@@ -117,9 +117,9 @@ BilingualText cannotWrite(std::string_view file, int causeValue) {
 BilingualText pairNotWritten(std::string_view failedFile, std::string_view otherFile, int causeValue) {
     const BilingualText why = inBrackets(causeValue);
     return {"Die Datei " + quotedDe(failedFile) + " konnte nicht gespeichert werden" + why.german + ", daher wurde auch " +
-                quotedDe(otherFile) + " nicht ersetzt. Beide Dateien sind unver\xC3\xA4ndert.",
+                quotedDe(otherFile) + " nicht geschrieben. Keine der beiden Dateien wurde ver\xC3\xA4ndert.",
             "The file " + quotedEn(failedFile) + " could not be saved" + why.english + ", so " + quotedEn(otherFile) +
-                " was not replaced either. Both files are unchanged."};
+                " was not written either. Neither file was changed."};
 }
 
 BilingualText pairHalfWritten(std::string_view writtenFile, std::string_view failedFile, int causeValue) {

@@ -25,7 +25,7 @@ BilingualText romDamaged(std::string_view file, std::size_t words, std::size_t f
 BilingualText ramTooShort(std::string_view file, std::size_t recordsRead, std::size_t size);
 BilingualText ramDamaged(std::string_view file, std::size_t values, std::size_t firstRecord);
 BilingualText cannotWrite(std::string_view file, int causeValue);
-// One file of a pair failed before either was replaced: both stay as they were.
+// One file of a pair failed before either was written: both stay as they were.
 BilingualText pairNotWritten(std::string_view failedFile, std::string_view otherFile, int causeValue);
 // The first file of a pair was replaced, the second then could not be.
 BilingualText pairHalfWritten(std::string_view writtenFile, std::string_view failedFile, int causeValue);

@@ -6,6 +6,7 @@
 #include "workfiles/WorkFileReader.h"
 #include "workfiles/WorkFileWriter.h"
 #include "workfiles/WorkImage.h"
+#include "workfiles/WorkLoading.h"
 
 #include <algorithm>
 #include <array>
@@ -107,6 +108,18 @@ inline WorkBytes splicedWork(Input& in, int maxSplices) {
         file.replace(at, std::min(bytes.size(), file.size() - at), bytes.substr(0, file.size() - at));
     }
     return work;
+}
+
+// Puts a work in place as Open does once both files were read complete.
+inline void installAsOpenDoes(const WorkBytes& files) {
+    RomReadResult rom = parseRomFile(files.rom, "fuzz.ROM");
+    RamReadResult ram = parseRamFile(files.ram, "fuzz.RAM");
+    TW_CHECK(rom.report.complete() && ram.report.complete());
+    LoadedWork work;
+    work.ok = true;
+    work.rom = std::move(rom.image);
+    work.ram = std::move(ram.image);
+    installWork(machine(), work, {"fuzz", "fuzz.ROM", "fuzz.RAM", "ROM"});
 }
 
 }  // namespace tw::fuzz

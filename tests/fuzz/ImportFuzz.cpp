@@ -11,7 +11,6 @@
 #include "workfiles/ImportRamModel.h"
 #include "workfiles/ImportRomModel.h"
 #include "workfiles/ImportRows.h"
-#include "workfiles/WorkLoading.h"
 
 #include <filesystem>
 #include <memory>
@@ -49,14 +48,6 @@ void writeFile(const std::string& path, std::string_view bytes) {
     TW_CHECK(f != nullptr);
     TW_CHECK(std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size());
     std::fclose(f);
-}
-
-void installAsOpenDoes(const fuzz::WorkBytes& files) {
-    LoadedWork work;
-    work.ok = true;
-    work.rom = parseRomFile(files.rom, "machine.ROM").image;
-    work.ram = parseRamFile(files.ram, "machine.RAM").image;
-    installWork(machine(), work, {"machine", "machine.ROM", "machine.RAM", "ROM"});
 }
 
 void checkState(const ImportModel& model, int addresses) {
@@ -109,7 +100,7 @@ void play(ImportModel& model, fuzz::Input& in, int addresses) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::Input in(data, size);
     resetMachineToProgramStart();
-    installAsOpenDoes(fuzz::splicedWork(in, 4));
+    fuzz::installAsOpenDoes(fuzz::splicedWork(in, 4));
 
     // The source pair, each file cut where the input says (0: whole).
     fuzz::WorkBytes source = fuzz::splicedWork(in, 4);

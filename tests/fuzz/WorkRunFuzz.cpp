@@ -30,7 +30,6 @@
 #include "romeditor/WordText.h"
 #include "workfiles/ListingLines.h"
 #include "workfiles/ListingRange.h"
-#include "workfiles/WorkLoading.h"
 
 namespace {
 
@@ -68,17 +67,6 @@ private:
     IoDeviceEditorModel& io_;
 };
 
-void installAsOpenDoes(const fuzz::WorkBytes& files) {
-    RomReadResult rom = parseRomFile(files.rom, "fuzz.ROM");
-    RamReadResult ram = parseRamFile(files.ram, "fuzz.RAM");
-    TW_CHECK(rom.report.complete() && ram.report.complete());
-    LoadedWork work;
-    work.ok = true;
-    work.rom = std::move(rom.image);
-    work.ram = std::move(ram.image);
-    installWork(machine(), work, {"fuzz", "fuzz.ROM", "fuzz.RAM", "ROM"});
-}
-
 using ListEntries = std::array<std::vector<std::string>, kFieldListCount>;
 
 void checkWordTexts(const MachineState& m, int address, const CoreTexts& texts, const ListEntries& entries) {
@@ -111,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Init_ALUOperationen();
     Init_MCAROperationen(1);
     Init_IOPortMap();
-    installAsOpenDoes(fuzz::splicedWork(in, 8));
+    fuzz::installAsOpenDoes(fuzz::splicedWork(in, 8));
 
     MachineState& m = machine();
     const std::uint8_t options = in.byte();
@@ -213,5 +201,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const RomListingOptions romOptions{(parts & 8) != 0, (parts & 16) != 0, (parts & 32) != 0, (parts & 64) != 0,
                                        (parts & 128) != 0};
     (void)romListingLines(m, romRange, romOptions, output);
+
+    // What the run left is saved and read back as it stands.
+    const std::string romBytes = serialiseRom(m.MikroROM);
+    const std::string ramBytes = serialiseRam(m.ExtRAM, m.IODevRAM, m.I2CRegs);
+    const RomReadResult savedRom = parseRomFile(romBytes, "saved.ROM");
+    const RamReadResult savedRam = parseRamFile(ramBytes, "saved.RAM");
+    TW_CHECK(savedRom.report.complete() && savedRom.image->words == m.MikroROM);
+    TW_CHECK(savedRam.report.complete() &&
+             serialiseRam(savedRam.image->cells, savedRam.image->devices, savedRam.image->i2c) == ramBytes);
     return 0;
 }

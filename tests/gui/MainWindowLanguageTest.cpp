@@ -109,6 +109,20 @@ TEST_F(MainWindowLanguageTest, TheDmaStatusShowsItsDesignCaptionInTheStartLangua
     EXPECT_EQ(labelText(*window, "MaskenALULabel"), "(Maske AND CC)<>0");
 }
 
+// The placeholder a switch puts into the word box lasts until the word is shown
+// again: a reset shows it, also when its text is the one the placeholder hid.
+TEST_F(MainWindowLanguageTest, AResetAfterASwitchShowsTheWordAgain) {
+    MainWindow& w = start(0);
+    auto wordBox = [&] { return qobject_cast<QPlainTextEdit*>(w.control("MCDR_Speicher"))->toPlainText(); };
+    qobject_cast<QPushButton*>(w.control("Grundzustand"))->click();
+    const QString word = wordBox();
+    ASSERT_NE(word, "MCDR-Inhalt");
+    w.clickLanguage(1);
+    EXPECT_EQ(wordBox(), "MCDR Value");
+    qobject_cast<QPushButton*>(w.control("Grundzustand"))->click();
+    EXPECT_EQ(wordBox(), word);
+}
+
 // What the reset and the phases wrote in one language shows in the other after a switch.
 TEST_F(MainWindowLanguageTest, WrittenStatusTextsFollowTheSwitch) {
     MainWindow& w = start(1);

@@ -119,6 +119,8 @@ TEST(DiagramLayout, IndicatorRowsStartInOneColumn) {
 // The key layouts are computed in the key pad's own size.
 TEST(DiagramLayout, TheKeyPadHasTheSizeItsKeysAreLaidOutIn) {
     const Rect pad = at("KeyPadFrame");
+    EXPECT_EQ(pad.x * 15, 9540);
+    EXPECT_EQ(pad.y * 15, 5460);
     EXPECT_EQ(pad.w * 15, kKeyPadFrameWidth);
     EXPECT_EQ(pad.h * 15, kKeyPadFrameHeight);
     EXPECT_EQ(diagramControls()[static_cast<std::size_t>(controlIndex("KeyPadFrame"))].text, "Key Pad");

@@ -84,7 +84,7 @@ TEST_F(WorkFileWriter, AReadOnlyFileOfThePairKeepsBothFilesAndTheMark) {
         EXPECT_EQ(m.DatenGeaendert, 1);
         ASSERT_EQ(ui.warnings.size(), 1u);
         EXPECT_NE(ui.warnings[0].find("schreibgesch\xC3\xBCtzt"), std::string::npos) << ui.warnings[0];
-        EXPECT_NE(ui.warnings[0].find("Beide Dateien sind unver\xC3\xA4ndert"), std::string::npos) << ui.warnings[0];
+        EXPECT_NE(ui.warnings[0].find("Keine der beiden Dateien wurde ver\xC3\xA4ndert"), std::string::npos) << ui.warnings[0];
         EXPECT_EQ(entriesIn(dir.path()), 2u);  // no temporary file left
     }
     ::chmod(pair.romPath.c_str(), 0444);
@@ -118,7 +118,7 @@ TEST_F(WorkFileWriter, APairWhoseRamCannotBeWrittenReplacesNeitherFile) {
         EXPECT_EQ(fileBytes(pair.romPath), "old rom");
         EXPECT_NE(report.error.english.find(c.cause), std::string::npos) << report.error.english;
         EXPECT_NE(report.error.english.find(pair.ramPath), std::string::npos);
-        EXPECT_NE(report.error.english.find(pair.romPath + "\" was not replaced either"), std::string::npos)
+        EXPECT_NE(report.error.english.find(pair.romPath + "\" was not written either"), std::string::npos)
             << report.error.english;
         // New writes a pair too.
         EXPECT_FALSE(writeFreshWorkPair(pair).ok);

@@ -191,6 +191,13 @@ void MainWindow::setLabelOverride(Label label, std::string text) {
     shownLabelRevision_[static_cast<std::size_t>(label)] = ~0ull;  // render it
 }
 
+void MainWindow::dropLabelOverride(Label label) {
+    Override& o = overrides_[static_cast<std::size_t>(label)];
+    if (!o.active) return;
+    o.active = false;
+    shownLabelRevision_[static_cast<std::size_t>(label)] = ~0ull;  // render the model's text
+}
+
 void MainWindow::applyCaptionTable(bool placeholders) {
     const MachineState& m = machine();
     const auto table = placeholders ? placeholderCaptions() : controlCaptions();

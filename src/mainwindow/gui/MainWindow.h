@@ -103,6 +103,7 @@ private:
     void applyCaptionTable(bool placeholders);
     void setControlText(const QString& name, const QString& text);
     void setLabelOverride(Label label, std::string text);
+    void dropLabelOverride(Label label);
     void renderDiagram();
     void renderLabels();
     void renderLines();

@@ -377,6 +377,8 @@ void MainWindow::connectControls() {
     onButton("Grundzustand", thenRender([this] {
         run_->clickReset();
         setRegisterAlignment(Qt::AlignCenter);
+        // The reset shows the current word, also when its text is the one a placeholder hid.
+        dropLabelOverride(Label::MCDR_Speicher);
     }));
     connect(speedbar_, &QScrollBar::valueChanged, this, [this](int value) {
         run_->setSpeed(value);
