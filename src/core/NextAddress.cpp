@@ -50,17 +50,8 @@ NextAddressOutcome calculateNextAddress(MachineState& m, bool internalActivities
     return calculateNextAddress(m, nextAddressFieldsOf(m.AktMikrocode), internalActivitiesShown);
 }
 
-NextAddressOutcome calculateNextAddress(MachineState& m, const NextAddressFields& word, bool internalActivitiesShown) {
-    const int mode = word.mode;
-    if (mode >= 0 && mode <= 2) {
-        const int mcn = word.mcn;
-        m.MCNWert = mcn;
-        const int step = 4 * mcn;
-        const int candidate = mode == 0 ? step : mode == 1 ? m.MCARWert + 1 + step : m.MCARWert + 1 - step;
-        m.NextMCAR = wrapRomAddress(candidate);
-        return {true, {}};
-    }
-    if (mode != 3) return {};
+NextAddressOutcome calculateMode3NextAddress(MachineState& m, const NextAddressFields& word, bool internalActivitiesShown) {
+    if (word.mode != 3) return {};
 
     const int sub = word.sub;
     m.MaskeWert = word.mask;

@@ -32,8 +32,19 @@ NextAddressFields nextAddressFieldsOf(const MikroCodeWort& word);
 // and internal activities are shown, the caller shows NextMCAR as three hex
 // digits and "H" in NextMCAR_Adressrechner.
 NextAddressOutcome calculateNextAddress(MachineState& m, bool internalActivitiesShown);
-// The same for the fields of the current word decoded already.
-NextAddressOutcome calculateNextAddress(MachineState& m, const NextAddressFields& word, bool internalActivitiesShown);
+// The same for the fields of the current word decoded already; modes 0 to 2
+// inline (every phase 2 runs it), mode 3 and undefined modes in the second.
+NextAddressOutcome calculateMode3NextAddress(MachineState& m, const NextAddressFields& word, bool internalActivitiesShown);
+
+inline NextAddressOutcome calculateNextAddress(MachineState& m, const NextAddressFields& word, bool internalActivitiesShown) {
+    const int mode = word.mode;
+    if (mode < 0 || mode > 2) return calculateMode3NextAddress(m, word, internalActivitiesShown);
+    m.MCNWert = word.mcn;
+    const int step = 4 * word.mcn;
+    const int candidate = mode == 0 ? step : mode == 1 ? m.MCARWert + 1 + step : m.MCARWert + 1 - step;
+    m.NextMCAR = candidate & (static_cast<int>(kRomWords) - 1);  // modulo 1024, also when negative
+    return {true, {}};
+}
 
 // The rule of the word (index into MCNextTexte: 0..2 modes 0..2, 3..6 mode 3
 // sub-modes 0..3), or -1 for an undefined mode or sub-mode.
