@@ -1,5 +1,6 @@
 #include "chipdialogs/ChipDialogReadings.h"
 
+#include "core/JoinedText.h"
 #include "core/NumberText.h"
 
 #include <array>
@@ -85,7 +86,7 @@ std::array<std::string, 2> portRangeLinesAtEquals(std::string_view head, int fir
                                                   const RegisterSnapshot& registers) {
     const std::string line = portRangeLine(head, first, last, registers);
     const std::size_t equals = line.find("= {");
-    return {line.substr(0, equals), "=" + line.substr(equals + 2)};
+    return {line.substr(0, equals), joinedText("=", std::string_view(line).substr(equals + 2))};
 }
 
 std::string statusLines(std::span<const std::string> lines, LastLine last) {

@@ -5,6 +5,7 @@
 #include "chipdialogs/DialogActions.h"
 #include "chipdialogs/RegisterSnapshot.h"
 #include "core/IoPortMap.h"
+#include "core/JoinedText.h"
 #include "core/MachineObserver.h"
 #include "core/NumberText.h"
 #include "periphery/PeripheryCore.h"
@@ -55,7 +56,7 @@ int dmaAddressOfEntry(int index) {
 std::string dmaByteText(int index) { return registerByteText(dmaAddressOfEntry(index)); }
 
 void writeDmaByte(int index, std::string_view text) {
-    writeDialogRegister(dmaAddressOfEntry(index), BaseStrToInt("0" + HexMask(text, 2, 255), 16));
+    writeDialogRegister(dmaAddressOfEntry(index), BaseStrToInt(joinedText("0", HexMask(text, 2, 255)), 16));
 }
 
 std::string dmaMemoryLine(const RegisterSnapshot& registers, int k) {

@@ -4,6 +4,7 @@
 #include "chipdialogs/DialogActions.h"
 #include "chipdialogs/RegisterSnapshot.h"
 #include "core/IoPortMap.h"
+#include "core/JoinedText.h"
 #include "core/MachineObserver.h"
 #include "core/NumberText.h"
 #include "periphery/PeripheryCore.h"
@@ -66,7 +67,7 @@ void writeI2cRegisterAddress(int entry) {
 }
 void writeI2cWriteBufferByte(int box, std::string_view text) {
     if (box < 0 || box >= 4) return;
-    writeDialogRegister(ioPortMap().I2CWrBufPort[at(box)], BaseStrToInt("0" + HexMask(text, 2, 255), 16));
+    writeDialogRegister(ioPortMap().I2CWrBufPort[at(box)], BaseStrToInt(joinedText("0", HexMask(text, 2, 255)), 16));
 }
 
 void sendI2cRequest(PeripheryCore& periphery) {
