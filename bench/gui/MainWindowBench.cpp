@@ -103,7 +103,7 @@ public:
         for (int i = 0; i < kEngineBatch; ++i) e.MCZyklusVervollstaendigen();
         const double seconds = threadSeconds() - start;
         setRunInProgress(false);
-        notifyCatchUp(true);
+        notifyCatchUp(CatchUp::RunEnded);
         return seconds;
     }
 

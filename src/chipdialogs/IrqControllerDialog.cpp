@@ -70,8 +70,8 @@ void writeIrqServiceAddress(int line, std::string_view text) {
     if (line < 0 || line >= kIrqLinesServed) return;
     const std::string digits = validatedIrqServiceAddress(text);
     const int high = ioPortMap().IRQPtrPort[at(line)];
-    writeDialogRegister(high, BaseStrToInt(joinedText("0", std::string_view(digits).substr(0, 2)), 16));
-    writeDialogRegister(high + 1, BaseStrToInt(joinedText("0", std::string_view(digits).substr(2, 2)), 16));
+    writeDialogRegister(high, BaseStrToInt(joinedText("0", digits.substr(0, 2)), 16));
+    writeDialogRegister(high + 1, BaseStrToInt(joinedText("0", digits.substr(2, 2)), 16));
 }
 
 std::string validatedIrqRequestDigits(std::string_view typed) {

@@ -46,14 +46,14 @@ void PhaseEngine::Rechenphase() {
     }
     m.MCARCCReg = m.ALUCCReg;
     if (shown) {
-        display_->setText(Label::CC_Register_ALU, flagText(m.ALUCCReg).view());
-        display_->setText(Label::MCAR_CC_Register, flagText(m.MCARCCReg).view());
+        display_->showNumber(Label::CC_Register_ALU, NumberCaption::Flags, m.ALUCCReg);
+        display_->showNumber(Label::MCAR_CC_Register, NumberCaption::Flags, m.MCARCCReg);
     }
     if (aluLoadsCCReg(code)) display_->showValue(Label::CC_Register);
 
-    const NextAddressOutcome next = calculateNextAddress(m, currentWord().next, shown);
+    const NextAddressOutcome next = calculateNextAddress(m, currentWord(DecodedWord::kCalculateFields).next, shown);
     if (!next.factorCaption.empty()) display_->setText(Label::MCAR_Faktor, next.factorCaption);
-    if (next.nextMcarSet && shown) display_->setText(Label::NextMCAR_Adressrechner, hexText(m.NextMCAR, 3).view());
+    if (next.nextMcarSet && shown) display_->showNumber(Label::NextMCAR_Adressrechner, NumberCaption::Hex3, m.NextMCAR);
 }
 
 }  // namespace tw

@@ -9,6 +9,16 @@ namespace tw {
 static_assert(offsetof(MikroCodeWort, ByteFormat) + 2 <= sizeof(DecodedWord::source),
               "the source bytes cover every control field");
 
+// Each phase's part covers the fields it reads.
+constexpr bool covers(DecodedWord::Part part, std::size_t first, std::size_t end) {
+    return 8 * part.first <= first && end <= 8 * (part.last + 1);
+}
+static_assert(covers(DecodedWord::kGetFields, offsetof(MikroCodeWort, ALU_FC), offsetof(MikroCodeWort, MARtoZ)));
+static_assert(offsetof(MikroCodeWort, XBus) > offsetof(MikroCodeWort, ALU_FC) &&
+              offsetof(MikroCodeWort, MDRtoMCOP) < offsetof(MikroCodeWort, MARtoZ));
+static_assert(covers(DecodedWord::kCalculateFields, offsetof(MikroCodeWort, MCMode), offsetof(MikroCodeWort, ALU_FC)));
+static_assert(covers(DecodedWord::kPutMoves, offsetof(MikroCodeWort, ZBus), offsetof(MikroCodeWort, IOStatusHi)));
+
 DecodedWord decodeWord(const MikroCodeWort& w) {
     DecodedWord d;
     std::memcpy(d.source.data(), &w, sizeof d.source);

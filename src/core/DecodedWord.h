@@ -32,11 +32,23 @@ struct DecodedWord {
     int byteCount = 1;  // 1 to 4
     NextAddressFields next;
 
-    // True when `w` holds the fields this was decoded from.
-    bool isOf(const MikroCodeWort& w) const {
+    // The 8-byte words of `source` that hold the fields a phase reads: phase 1
+    // (ALU_FC to MDRtoMCOP), phase 2 (the next-address fields), the moves of
+    // phase 3 (ZBus to MARtoZ), and all of them.
+    struct Part {
+        std::size_t first;
+        std::size_t last;
+    };
+    static constexpr Part kGetFields{1, 5};
+    static constexpr Part kCalculateFields{0, 1};
+    static constexpr Part kPutMoves{4, 6};
+    static constexpr Part kAllFields{0, kSourceWords - 1};
+
+    // True when `w` holds the fields of `part` this was decoded from.
+    bool isOf(const MikroCodeWort& w, Part part = kAllFields) const {
         const auto* bytes = reinterpret_cast<const unsigned char*>(&w);
         std::uint64_t differ = 0;
-        for (std::size_t i = 0; i < kSourceWords; ++i) {
+        for (std::size_t i = part.first; i <= part.last; ++i) {
             std::uint64_t now;
             std::memcpy(&now, bytes + 8 * i, sizeof now);
             differ |= now ^ source[i];

@@ -1,5 +1,7 @@
 #include "core/DisplayModel.h"
 
+#include "core/DiagramTexts.h"
+
 #include "core/LineSimulation.h"
 
 #include "core/MachineState.h"
@@ -13,6 +15,7 @@ DisplayModel::DisplayModel() = default;
 void DisplayModel::setText(Label label, std::string_view text) {
     const int i = index(label);
     literal_[i] = nullptr;
+    number_[i] = NumberCaption::None;
     if (!pending_[i] && texts_[i] == text) return;
     pending_[i] = false;
     texts_[i].assign(text.data(), text.size());
@@ -24,9 +27,11 @@ void DisplayModel::changeLiteral(Label label, const char* text) {
     // Copied into the text when read; a repeated literal changes nothing.
     if (literal_[i] == nullptr && !pending_[i] && texts_[i] == text) {
         literal_[i] = text;
+        number_[i] = NumberCaption::None;
         return;
     }
     literal_[i] = text;
+    number_[i] = NumberCaption::None;
     pending_[i] = true;
     revisions_[i] = ++generation_;
 }
@@ -34,6 +39,17 @@ void DisplayModel::changeLiteral(Label label, const char* text) {
 void DisplayModel::showValue(Label label) {
     const int i = index(label);
     literal_[i] = nullptr;
+    number_[i] = NumberCaption::None;
+    pending_[i] = true;
+    revisions_[i] = ++generation_;
+}
+
+void DisplayModel::showNumber(Label label, NumberCaption caption, int value) {
+    const int i = index(label);
+    if (number_[i] == caption && numberValue_[i] == value) return;
+    literal_[i] = nullptr;
+    number_[i] = caption;
+    numberValue_[i] = value;
     pending_[i] = true;
     revisions_[i] = ++generation_;
 }
@@ -41,6 +57,7 @@ void DisplayModel::showValue(Label label) {
 void DisplayModel::showRemarkOf(int romWord) {
     const int i = index(Label::Beschreibung);
     literal_[i] = nullptr;
+    number_[i] = NumberCaption::None;
     pending_[i] = true;
     remarkWord_ = romWord & (static_cast<int>(kRomWords) - 1);
     revisions_[i] = ++generation_;
@@ -52,6 +69,13 @@ void DisplayModel::formatPending(int i) const {
     std::string& t = texts_[i];
     if (literal_[i] != nullptr) {
         t = literal_[i];
+    } else if (number_[i] != NumberCaption::None) {
+        const int v = numberValue_[static_cast<std::size_t>(i)];
+        switch (number_[i]) {
+            case NumberCaption::Hex3: t = hexText(v, 3).view(); break;
+            case NumberCaption::Flags: t = flagText(v).view(); break;
+            default: t = byteCountText(v).view(); break;
+        }
     } else if (l == Label::Beschreibung) {
         t = m.MikroROM[static_cast<std::size_t>(remarkWord_)].Bemerkung.trimmedRight();
     } else if (l == Label::MDR) {

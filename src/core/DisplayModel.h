@@ -128,6 +128,10 @@ struct ControlStates {
     bool operator==(const ControlStates&) const = default;
 };
 
+// How a number given with showNumber() is written when it is read:
+// three hex digits and "H", four binary digits and "B", the byte count.
+enum class NumberCaption : std::uint8_t { None, Hex3, Flags, ByteCount };
+
 class DisplayModel {
 public:
     DisplayModel();
@@ -145,12 +149,17 @@ public:
         }
         // Copied into the text when read.
         literal_[i] = text;
+        number_[i] = NumberCaption::None;
         pending_[i] = true;
         revisions_[i] = ++generation_;
     }
     // Marks a value label as showing its state variable now (MDR, MAR, X, Y,
     // Z, R0 to R7, MCOP, CC_Register); formatted when read.
     void showValue(Label label);
+
+    // Marks `label` as showing `value` written as `caption`, formatted when
+    // read; the same number again changes nothing.
+    void showNumber(Label label, NumberCaption caption, int value);
 
     // Marks the remark box as showing the remark of ROM word `romWord`, cut
     // of its trailing blanks when read.
@@ -225,6 +234,8 @@ private:
     mutable std::array<bool, kLabelCount> pending_{};
     std::array<const char*, kLabelCount> literal_{};  // the literal the text was last set from
     int remarkWord_ = 0;  // the ROM word whose remark a pending Beschreibung shows
+    std::array<NumberCaption, kLabelCount> number_{};  // a number the text is formatted from
+    std::array<int, kLabelCount> numberValue_{};
     std::array<std::uint64_t, kLabelCount> revisions_{};
     void resolveLines() const {
         if (lineSource_ != nullptr) computeLines();

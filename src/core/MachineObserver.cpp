@@ -69,8 +69,8 @@ bool running = false;
 void setRunInProgress(bool on) { running = on; }
 bool runInProgress() { return running; }
 
-void notifyCatchUp(bool runEnded) {
-    raise([runEnded](MachineObserver& o) { o.catchUp(runEnded); });
+void notifyCatchUp(CatchUp when) {
+    raise([when](MachineObserver& o) { o.catchUp(when); });
 }
 
 void notifySegmentFetched(int segment) {

@@ -14,6 +14,8 @@
 // receive that event.
 namespace tw {
 
+enum class CatchUp { AtRepaint, RunEnded, RunAbandoned };
+
 class MachineObserver {
 public:
     virtual ~MachineObserver() = default;
@@ -48,9 +50,10 @@ public:
 
     // While a run loop runs (runInProgress()), a window that follows the
     // events above may only note what they say, and brings itself up to date
-    // here: at each repaint of the run (runEnded false; a hidden window may
-    // go on only remembering) and once when the run has ended (runEnded true).
-    virtual void catchUp(bool /*runEnded*/) {}
+    // here: at each repaint of the run (a hidden window may go on only
+    // remembering) and once when the run has ended. A run abandoned for New,
+    // Open, a mode entry, a language switch or closing leaves nothing to show.
+    virtual void catchUp(CatchUp /*when*/) {}
     // ROM words or RAM cells were written from outside a run (an import): the
     // windows that show them read them anew. After ROM words the importer also
     // raises disassemblyStale (the mnemonics may have changed).
@@ -86,7 +89,7 @@ void notifyRamCellRead(int address);
 void notifyRamCellWritten(int address);
 void notifyPortChipRegistersChanged();
 void notifyDisassemblyStale();
-void notifyCatchUp(bool runEnded);
+void notifyCatchUp(CatchUp when);
 void notifyRomWordsReplaced();
 void notifyRamCellsReplaced();
 void notifyDisplayChanged();

@@ -111,7 +111,7 @@ void PhaseEngine::Holphase() {
     phaseHeading(phaseAfter(m.Phasenzaehler), PhaseName::Calculate);
     setLanguageText(*display_, kDmaWaiting, m.Sprache);
     if (peripheryAttached_) periphery_->IODMA_PortCheck();
-    const DecodedWord& w = currentWord();
+    const DecodedWord& w = currentWord(DecodedWord::kGetFields);
 
     if (m.IOStatusWert == 1) {
         const int n = mdrByteCount(m);
@@ -143,7 +143,7 @@ void PhaseEngine::Holphase() {
     if (shown) {
         showAluOperation();
         display_->setText(Label::MCDR_Adressrechner, display_->text(Label::MCDR_Speicher));
-        display_->setText(Label::MCAR_Adressrechner, hexText(m.MCARWert, 3).view());
+        display_->showNumber(Label::MCAR_Adressrechner, NumberCaption::Hex3, m.MCARWert);
     }
 }
 
@@ -157,7 +157,7 @@ void PhaseEngine::Bringphase() {
 
     {
         // The word that ran; the periphery steps above do not change it.
-        const DecodedWord& w = currentWord();
+        const DecodedWord& w = currentWord(DecodedWord::kPutMoves);
         const int n = mdrByteCount(m);
         if (w.zToMar) {
             m.MARWert = static_cast<std::int32_t>(patternOf(m.ZRegister) & kRamMask);
@@ -215,10 +215,10 @@ void PhaseEngine::Bringphase() {
     m.IOStatusWert = w.ioStatus;
     showIoStatus(*display_, m.Sprache, m.IOStatusWert);
     m.ByteAnzahlWert = w.byteCount;
-    if (shown) display_->setText(Label::ByteAnzahl, byteCountText(m.ByteAnzahlWert).view());
+    if (shown) display_->showNumber(Label::ByteAnzahl, NumberCaption::ByteCount, m.ByteAnzahlWert);
     if ((!mdrFits(m, m.ByteAnzahlWert) && refitMdr(m, m.ByteAnzahlWert)) || shown) display_->showValue(Label::MDR);
     if (shown) {
-        display_->setText(Label::MCAR_Speicher, hexText(m.MCARWert, 3).view());
+        display_->showNumber(Label::MCAR_Speicher, NumberCaption::Hex3, m.MCARWert);
         display_->showRemarkOf(m.ErkundungsmodusAktiv == 1 ? 0 : m.MCARWert);
         showRemarkHeading(*display_, m.Sprache, m.AktMikrocode);
         showPhaseHeadingOnly(*display_, m.Sprache, 1);

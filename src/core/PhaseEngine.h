@@ -50,8 +50,8 @@ private:
     }
     void showPhaseHeading(int nextPhase, PhaseName name);
     // The current word's fields, decoded again when AktMikrocode was changed since.
-    const DecodedWord& currentWord() {
-        if (current_->isOf(machine().AktMikrocode)) return *current_;
+    const DecodedWord& currentWord(DecodedWord::Part part = DecodedWord::kAllFields) {
+        if (current_->isOf(machine().AktMikrocode, part)) return *current_;
         return decodeCurrentWord();
     }
     const DecodedWord& decodeCurrentWord();

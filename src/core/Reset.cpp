@@ -47,15 +47,15 @@ void Init_Grundzustand(PhaseEngine& engine) {
 
     m.IOStatusWert = ioStatusOf(w);
     m.ByteAnzahlWert = byteCountOf(w);
-    d.setText(Label::ByteAnzahl, byteCountText(m.ByteAnzahlWert).view());
+    d.showNumber(Label::ByteAnzahl, NumberCaption::ByteCount, m.ByteAnzahlWert);
     showIoStatus(d, m.Sprache, m.IOStatusWert);
 
     m.CCReg = static_cast<int>(std::floor(rng.next() * 15.0));
     m.MCARCCReg = static_cast<int>(std::floor(rng.next() * 15.0));
     m.ALUCCReg = static_cast<int>(std::floor(rng.next() * 15.0));
     d.setText(Label::CC_Register, flagText(m.CCReg).view());
-    d.setText(Label::MCAR_CC_Register, flagText(m.MCARCCReg).view());
-    d.setText(Label::CC_Register_ALU, flagText(m.ALUCCReg).view());
+    d.showNumber(Label::MCAR_CC_Register, NumberCaption::Flags, m.MCARCCReg);
+    d.showNumber(Label::CC_Register_ALU, NumberCaption::Flags, m.ALUCCReg);
 
     // The MAR label shows MARWert itself, not a RAM cell's address field from a file.
     m.MARWert = static_cast<std::int32_t>(std::floor(rng.next() * 16383.0));
@@ -72,10 +72,10 @@ void Init_Grundzustand(PhaseEngine& engine) {
     }
 
     m.NextMCAR = static_cast<int>(std::nearbyint(rng.next() * 1023.0));
-    d.setText(Label::MCAR_Speicher, hexText(m.MCARWert, 3).view());
+    d.showNumber(Label::MCAR_Speicher, NumberCaption::Hex3, m.MCARWert);
     // The calculator shows the address before the next one; before 000H that is 3FFH.
-    d.setText(Label::MCAR_Adressrechner, hexText((m.NextMCAR - 1) & 0x3FF, 3).view());
-    d.setText(Label::NextMCAR_Adressrechner, hexText(m.NextMCAR, 3).view());
+    d.showNumber(Label::MCAR_Adressrechner, NumberCaption::Hex3, (m.NextMCAR - 1) & 0x3FF);
+    d.showNumber(Label::NextMCAR_Adressrechner, NumberCaption::Hex3, m.NextMCAR);
 
     showMaskFields(d, w);
     d.setText(Label::MCAR_Faktor, (fieldValue(w.MCNextMaske) & m.CCReg) != 0 ? " 1" : " 0");

@@ -77,9 +77,11 @@ void RunController::enterRunLoop() {
 
 void RunController::leaveRunLoop() {
     if (--runDepth_ != 0) return;
+    const bool abandoned = abortRequested_;
     abortRequested_ = false;
     setRunInProgress(false);
-    notifyCatchUp(true);
+    // The windows are closed or reloaded from other data: what they noted is void.
+    notifyCatchUp(abandoned ? CatchUp::RunAbandoned : CatchUp::RunEnded);
 }
 
 void RunController::enableOtherClockButtons(ClockGroup group, bool enabled) {

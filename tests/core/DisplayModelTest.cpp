@@ -159,3 +159,29 @@ TEST(DisplayModelLines, AColouringIsComputedWhenReadAndALaterBusEntryWins) {
 
 }  // namespace
 }  // namespace tw
+
+namespace tw {
+namespace {
+
+TEST(DisplayModelNumbers, ANumberIsWrittenWhenReadAndTheSameOneChangesNothing) {
+    DisplayModel d;
+    d.showNumber(Label::MCAR_Speicher, NumberCaption::Hex3, 0x2A);
+    d.showNumber(Label::CC_Register_ALU, NumberCaption::Flags, 5);
+    d.showNumber(Label::ByteAnzahl, NumberCaption::ByteCount, 4);
+    EXPECT_EQ(d.text(Label::MCAR_Speicher), "02AH");
+    EXPECT_EQ(d.text(Label::CC_Register_ALU), "0101B");
+    EXPECT_EQ(d.text(Label::ByteAnzahl), " 4 Byte");
+    const std::uint64_t shown = d.revision(Label::MCAR_Speicher);
+    d.showNumber(Label::MCAR_Speicher, NumberCaption::Hex3, 0x2A);
+    EXPECT_EQ(d.revision(Label::MCAR_Speicher), shown);
+    // Another text in between (a placeholder): the number counts as new again.
+    d.setText(Label::MCAR_Speicher, "");
+    d.showNumber(Label::MCAR_Speicher, NumberCaption::Hex3, 0x2A);
+    EXPECT_GT(d.revision(Label::MCAR_Speicher), shown);
+    EXPECT_EQ(d.text(Label::MCAR_Speicher), "02AH");
+    d.showNumber(Label::MCAR_Speicher, NumberCaption::Hex3, 0x3FF);
+    EXPECT_EQ(d.text(Label::MCAR_Speicher), "3FFH");
+}
+
+}  // namespace
+}  // namespace tw

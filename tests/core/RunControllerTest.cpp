@@ -67,8 +67,8 @@ TEST_F(RunControllerTest, FreeRunYieldsAfterEachTactUntilTheSecondClick) {
 // Windows that follow a run only note its events while it goes; its end lets them catch up once.
 TEST_F(RunControllerTest, ARunMarksItselfInProgressAndLetsTheFollowersCatchUpAtItsEnd) {
     struct Follower : MachineObserver {
-        std::vector<bool> catchUps;
-        void catchUp(bool runEnded) override { catchUps.push_back(runEnded); }
+        std::vector<CatchUp> catchUps;
+        void catchUp(CatchUp when) override { catchUps.push_back(when); }
     } follower;
     addObserver(&follower);
     script = [this](int n) {
@@ -78,7 +78,16 @@ TEST_F(RunControllerTest, ARunMarksItselfInProgressAndLetsTheFollowersCatchUpAtI
     EXPECT_FALSE(runInProgress());
     runs.clickFreeRun();
     EXPECT_FALSE(runInProgress());
-    EXPECT_EQ(follower.catchUps, std::vector<bool>{true});
+    EXPECT_EQ(follower.catchUps, std::vector<CatchUp>{CatchUp::RunEnded});
+
+    // A run that New, Open, a mode entry or closing ends leaves nothing to catch up with.
+    follower.catchUps.clear();
+    yields = 0;
+    script = [this](int n) {
+        if (n == 2) runs.stopAllRuns();
+    };
+    runs.clickFreeRun();
+    EXPECT_EQ(follower.catchUps, std::vector<CatchUp>{CatchUp::RunAbandoned});
     removeObserver(&follower);
 }
 

@@ -162,7 +162,7 @@ TEST_F(RamEditorWindowTest, DuringARunTheEditorShowsWritesAndTheLastAccessWhenTh
     SetExtRAM(0x200, 0x42, 1);
     GetExtRAM(0x400, 1);
     EXPECT_EQ(line(table, 0x24).mid(20, 3), "00H");  // only noted
-    notifyCatchUp(false);
+    notifyCatchUp(CatchUp::AtRepaint);
     EXPECT_EQ(line(table, 0x24), "0120H:  00H 00H 00H 41H 00H 00H 00H 00H   ...A....");
     EXPECT_EQ(line(table, 0x40).mid(8, 3), "42H");
     EXPECT_EQ(line(list, 0x200), "[0200H]=42H: OpCode 42H          ");
@@ -172,7 +172,7 @@ TEST_F(RamEditorWindowTest, DuringARunTheEditorShowsWritesAndTheLastAccessWhenTh
 
     SetExtRAM(0x401, 0x43, 1);  // the last access is a write
     setRunInProgress(false);
-    notifyCatchUp(true);
+    notifyCatchUp(CatchUp::RunEnded);
     EXPECT_EQ(list->currentIndex().row(), 0x401);
     EXPECT_EQ(byteBox(window, 1)->text(), "43");
 }

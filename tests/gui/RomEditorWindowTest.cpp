@@ -172,16 +172,16 @@ TEST_F(RomEditorWindowTest, DuringARunTheWindowsFollowWhenTheRunRepaints) {
     GetMikrocode(40, 1);
     GetMikrocode(44, 1);
     EXPECT_NE(table->currentRow(), 44);  // only noted
-    notifyCatchUp(false);
+    notifyCatchUp(CatchUp::AtRepaint);
     EXPECT_EQ(table->currentRow(), 44);
     EXPECT_EQ(child<QLineEdit>(window, "MCADR")->text(), "02CH");
 
     window->hide();
     GetMikrocode(48, 1);
-    notifyCatchUp(false);
+    notifyCatchUp(CatchUp::AtRepaint);
     EXPECT_EQ(window->model().selectedRow(), 44);
     setRunInProgress(false);
-    notifyCatchUp(true);
+    notifyCatchUp(CatchUp::RunEnded);
     EXPECT_EQ(window->model().selectedRow(), 48);
     EXPECT_EQ(instructionOverview().markiertesSegment(), 12);
 }

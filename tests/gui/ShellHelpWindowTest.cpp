@@ -44,6 +44,10 @@ TEST_F(HelpWindowTest, OpensThePageOfTheCurrentLanguage) {
         EXPECT_EQ(window->currentPage().toStdString(), c.page) << c.sprache << " " << c.topic;
         EXPECT_FALSE(window->browser()->toPlainText().isEmpty());
     }
+    // The start page's title is the window's name; other pages add theirs once.
+    EXPECT_EQ(HelpWindow::openWindow(1)->windowTitle(), QStringLiteral("Tarnwelder Quimbrel \u2013 Help"));
+    ShowHelpTopic("rom-editor.htm");
+    EXPECT_EQ(HelpWindow::openWindow(1)->windowTitle().count(QStringLiteral("Help")), 1);
 }
 
 TEST_F(HelpWindowTest, OneWindowPerLanguageAndCloseAllClosesThem) {

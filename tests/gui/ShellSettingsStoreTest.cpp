@@ -34,7 +34,9 @@ TEST(QSettingsStore, KeepsTheLanguageBetweenRuns) {
     {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write("[General]\nSprache=7\n");
+        // Another length than the file the store wrote: Qt keeps settings files cached per process
+        // and rereads one only when its size or time stamp changed, and the time may not have.
+        file.write("[General]\nSprache=17\n");
     }
     QSettingsStore store(path);
     installSettingStore(&store);

@@ -88,7 +88,8 @@ HelpWindow::HelpWindow(int language, QWidget* parent)
     connect(browser_, &QTextBrowser::sourceChanged, this, [this, german] {
         const QString title = browser_->documentTitle();
         const QString base = german ? QStringLiteral("Tarnwelder Quimbrel – Hilfe") : QStringLiteral("Tarnwelder Quimbrel – Help");
-        setWindowTitle(title.isEmpty() ? base : base + QStringLiteral(": ") + title);
+        // The start page's own title is the window's name already.
+        setWindowTitle(title.isEmpty() || title == base ? base : base + QStringLiteral(": ") + title);
     });
 
     auto* bar = new QHBoxLayout;

@@ -18,7 +18,7 @@ using namespace mainwindow_detail;
 // revisions and touches only what changed, and Qt coalesces the repaints.
 void MainWindow::render() {
     // The windows that follow a tracked run move their selection here, once.
-    if (runInProgress()) notifyCatchUp(false);
+    if (runInProgress()) notifyCatchUp(CatchUp::AtRepaint);
     renderDiagram();
     renderControls();
     renderLabels();

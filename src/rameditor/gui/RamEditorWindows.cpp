@@ -68,7 +68,13 @@ void RamTracking::disassemblyStale() {
     if (RamEditorWindow* editor = ramEditorWindow(false)) editor->markDisassemblyStale();
 }
 
-void RamTracking::catchUp(bool runEnded) {
+void RamTracking::catchUp(CatchUp when) {
+    if (when == CatchUp::RunAbandoned) {
+        forget();
+        shownAccess_ = -1;
+        return;
+    }
+    const bool runEnded = when == CatchUp::RunEnded;
     if (!anyPending()) return;
     // At the end a tracked access loads the window hidden, as it does outside a run.
     RamEditorWindow* editor = ramEditorWindow(runEnded && lastAccess_ >= 0);

@@ -32,7 +32,7 @@ public:
     void ramCellRead(int address) override;
     void ramCellWritten(int address) override;
     void disassemblyStale() override;
-    void catchUp(bool runEnded) override;
+    void catchUp(CatchUp when) override;
     void ramCellsReplaced() override;
 
 private:

@@ -68,7 +68,12 @@ void RomTracking::microcodeFetched(int address) {
     if (RomEditorWindow* editor = romEditorWindow(true)) editor->followFetch(address);
 }
 
-void RomTracking::catchUp(bool runEnded) {
+void RomTracking::catchUp(CatchUp when) {
+    if (when == CatchUp::RunAbandoned) {
+        pendingSegment_ = pendingWord_ = shownSegment_ = shownWord_ = -1;
+        return;
+    }
+    const bool runEnded = when == CatchUp::RunEnded;
     // During the run a hidden or unloaded window only remembers; at the end a
     // fetch loads it hidden, as it does outside a run.
     if (pendingSegment_ >= 0 && pendingSegment_ != shownSegment_) {

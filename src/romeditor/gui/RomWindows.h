@@ -42,7 +42,7 @@ class RomTracking : public MachineObserver {
 public:
     void segmentFetched(int segment) override;
     void microcodeFetched(int address) override;
-    void catchUp(bool runEnded) override;
+    void catchUp(CatchUp when) override;
     void romWordsReplaced() override;
 
 private:
