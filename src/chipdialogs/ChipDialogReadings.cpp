@@ -1,7 +1,7 @@
 #include "chipdialogs/ChipDialogReadings.h"
 
-#include "core/NumberText.h"
 #include "core/JoinedText.h"
+#include "core/NumberText.h"
 
 #include <array>
 #include <cstddef>

@@ -5,10 +5,10 @@
 #include "chipdialogs/DialogActions.h"
 #include "chipdialogs/RegisterSnapshot.h"
 #include "core/IoPortMap.h"
+#include "core/JoinedText.h"
 #include "core/MachineObserver.h"
 #include "core/NumberText.h"
 #include "periphery/PeripheryCore.h"
-#include "core/JoinedText.h"
 
 #include <array>
 #include <cstddef>

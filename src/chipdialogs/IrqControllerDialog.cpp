@@ -4,10 +4,10 @@
 #include "chipdialogs/ControllerRegisters.h"
 #include "chipdialogs/DialogActions.h"
 #include "chipdialogs/RegisterSnapshot.h"
+#include "core/JoinedText.h"
 #include "core/MachineObserver.h"
 #include "core/NumberText.h"
 #include "periphery/PeripheryCore.h"
-#include "core/JoinedText.h"
 
 #include <cstddef>
 #include <vector>
