@@ -1,9 +1,33 @@
 #include "windowparts/MessageBoxes.h"
 
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QSpacerItem>
+
 namespace tw {
+
+// The window manager's buttons and margins beside a title.
+constexpr int kTitleButtonsRoom = 120;
+
+namespace {
+
+// A box is as narrow as its text; a short text would let the window manager cut
+// the title, so the box keeps room for the title and the frame's buttons.
+void keepRoomForTitle(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (grid == nullptr || box.windowTitle().isEmpty()) return;
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    const int wanted = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + kTitleButtonsRoom;
+    grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
+}  // namespace
 
 void placeAboveAllWindows(QMessageBox& box) {
     box.setTextFormat(Qt::PlainText);
+    keepRoomForTitle(box);
     // Set before the first show: on a shown window the flag re-creates it.
     box.setWindowFlags(box.windowFlags() | Qt::WindowStaysOnTopHint);
     box.raise();
