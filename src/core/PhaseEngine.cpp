@@ -42,9 +42,12 @@ void PhaseEngine::setPeriphery(PeripheryHooks& periphery) {
 }
 
 void PhaseEngine::Einzelphase() {
+    const int counter = machine().Phasenzaehler;
+    runPhase(counter >= 1 && counter <= 3 ? counter % 3 : ((counter % 3) + 3) % 3);
+}
+
+void PhaseEngine::runPhase(int a) {
     MachineState& m = machine();
-    const int counter = m.Phasenzaehler;
-    const int a = counter >= 1 && counter <= 3 ? counter % 3 : ((counter % 3) + 3) % 3;
     m.Phasenzaehler = a + 1;
     if (a == 0)
         Holphase();
@@ -56,16 +59,15 @@ void PhaseEngine::Einzelphase() {
     m.Phasenzaehler_Gesamt += 1;
 }
 
+// The single phases that complete the microinstruction, each as Einzelphase runs it.
 void PhaseEngine::MCZyklusVervollstaendigen() {
     MachineState& m = machine();
-    int phases = 0;
     switch (m.Phasenzaehler) {
-        case 1: phases = 2; break;
-        case 2: phases = 1; break;
-        case 3: phases = 3; break;
-        default: phases = 0; break;
+        case 3: runPhase(0); [[fallthrough]];
+        case 1: runPhase(1); [[fallthrough]];
+        case 2: runPhase(2); break;
+        default: break;
     }
-    for (int i = 0; i < phases; ++i) Einzelphase();
     m.MikrocodeZaehler += 1;
 }
 

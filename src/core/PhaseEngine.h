@@ -44,6 +44,8 @@ public:
     void setPeriphery(PeripheryHooks& periphery);
 
 private:
+    // Phase a + 1 (a = 0, 1, 2) as Einzelphase runs it.
+    void runPhase(int a);
     // The caption and the step delay of a phase, with internal activities shown only.
     void phaseHeading(int nextPhase, PhaseName name) {
         if (machine().InterneAktivitaeten == 1) showPhaseHeading(nextPhase, name);
