@@ -13,6 +13,7 @@
 #include "core/gui/WindowHelpers.h"
 #include "windowparts/MessageBoxes.h"
 #include "windowparts/WindowRegistry.h"
+#include "windowparts/NamedButton.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -62,12 +63,8 @@ QString shownText(const QString& crLfText) {
     return text;
 }
 
-QPushButton* namedButton(const char* name, QWidget* parent, int x, int y, int w, int h) {
-    auto* button = new QPushButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(twipsToPx(x), twipsToPx(y), twipsToPx(w), twipsToPx(h));
-    button->setAutoDefault(false);
-    return button;
+QPushButton* buttonAtTwips(const char* name, QWidget* parent, int x, int y, int w, int h) {
+    return namedButton(name, QRect(twipsToPx(x), twipsToPx(y), twipsToPx(w), twipsToPx(h)), parent);
 }
 
 // A small gauge as the window's picture.
@@ -184,13 +181,13 @@ void PerformanceIndexForm::buildControls() {
     index_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     index_->setPlainText(shownText(report_));
 
-    performanceButton_ = namedButton("PerformanceButton", this, 180, 3900, 1605, 405);
+    performanceButton_ = buttonAtTwips("PerformanceButton", this, 180, 3900, 1605, 405);
     performanceButton_->setText(QStringLiteral("&Benchmark-Test"));
-    clipboardButton_ = namedButton("ClipBoardCmd", this, 1830, 3900, 1305, 405);
+    clipboardButton_ = buttonAtTwips("ClipBoardCmd", this, 1830, 3900, 1305, 405);
     clipboardButton_->setText(QStringLiteral("Clip-Board"));
-    helpButton_ = namedButton("HelpButton", this, 3270, 3900, 825, 405);
+    helpButton_ = buttonAtTwips("HelpButton", this, 3270, 3900, 825, 405);
     helpButton_->setText(QStringLiteral("&Help"));
-    okButton_ = namedButton("OKButton", this, 4170, 3900, 825, 405);
+    okButton_ = buttonAtTwips("OKButton", this, 4170, 3900, 825, 405);
     okButton_->setText(QStringLiteral("&OK"));
     okButton_->setDefault(true);
 

@@ -5,6 +5,7 @@
 #include "windowparts/CaptionAppliers.h"
 #include "windowparts/HexByteBox.h"
 #include "windowparts/TextFitting.h"
+#include "windowparts/NamedButton.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -33,14 +34,6 @@ QLabel* statusLabel(const char* name, const QRect& place, QWidget* parent) {
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setTextFormat(Qt::PlainText);
     return label;
-}
-
-QPushButton* namedButton(const char* name, const QRect& place, QWidget* parent) {
-    auto* button = new QPushButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setAutoDefault(false);
-    button->setGeometry(place);
-    return button;
 }
 
 void onBoxValidation(HexByteBox* box, QObject* context, const std::function<void(int index)>& validate) {

@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 #include <vector>
+#include "windowparts/NamedButton.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -31,7 +32,6 @@ QLabel* namedLabel(const char* name, const QRect& place, QWidget* parent);
 // A bordered multi-line label for a status text.
 QLabel* statusLabel(const char* name, const QRect& place, QWidget* parent);
 // A button that never presses itself on Enter.
-QPushButton* namedButton(const char* name, const QRect& place, QWidget* parent);
 
 // A box's validation, run after every key released, on Enter and when the box
 // loses the focus. After a key that typed, the digit after the typed one is

@@ -12,6 +12,7 @@
 #include "windowparts/LineListView.h"
 #include "windowparts/WindowRegistry.h"
 #include "windowparts/TextFitting.h"
+#include "windowparts/NamedButton.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -45,14 +46,6 @@ QFont courierFitting(int chars, int room) {
 QRect twips(int x, int y, int w, int h) { return {twipsToPx(x), twipsToPx(y), twipsToPx(w), twipsToPx(h)}; }
 
 QString indexed(const char* name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); }
-
-QPushButton* namedButton(const char* name, const QRect& place, QWidget* parent) {
-    auto* button = new QPushButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setAutoDefault(false);
-    button->setGeometry(place);
-    return button;
-}
 
 // Follows tracked chip writes while the window is loaded; a window that loads
 // later reads the memories anyway.

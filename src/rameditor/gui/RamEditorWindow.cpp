@@ -14,6 +14,7 @@
 #include "windowparts/MessageBoxes.h"
 #include "workfiles/WorkFileUi.h"
 #include "workfiles/gui/QtWorkFileUi.h"
+#include "windowparts/NamedButton.h"
 
 #include <QApplication>
 #include <QScopedValueRollback>
@@ -44,13 +45,6 @@ QFont captionFont() {
     QFont font(QStringLiteral("Arial"), 9);
     font.setStyleHint(QFont::SansSerif);
     return font;
-}
-
-QPushButton* namedButton(const char* name, QWidget* parent) {
-    auto* button = new QPushButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
 }
 
 QLabel* namedLabel(const char* name, QWidget* parent) {

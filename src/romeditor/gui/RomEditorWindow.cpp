@@ -16,6 +16,7 @@
 #include "romeditor/gui/WorkRomSaveTarget.h"
 #include "windowparts/CaptionAppliers.h"
 #include "windowparts/HelpKey.h"
+#include "windowparts/NamedButton.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -120,13 +121,6 @@ constexpr LabelPlace kFieldLabels[] = {
     {"ByteAnzahlLabel", 0x800080, 5730, 3480, 1335, 240},   {"SegmentLabel", 0x80FFFF, 7080, 3480, 1515, 240},
     {"BeschreibungLabel", 0xC0C0C0, 30, 4260, 1410, 285},
 };
-
-QPushButton* namedButton(const char* name, const QRect& geometry, QWidget* parent) {
-    auto* button = new QPushButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(geometry);
-    return button;
-}
 
 QStringList toQStringList(const std::vector<std::string>& lines) {
     QStringList out;

@@ -14,6 +14,7 @@
 #include "workfiles/ImportRomModel.h"
 #include "workfiles/ImportRows.h"
 #include "workfiles/gui/ImportWindows.h"
+#include "windowparts/NamedButton.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -44,13 +45,6 @@ QFont listFont() {
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
     return font;
-}
-
-QPushButton* namedButton(const char* name, QWidget* parent) {
-    auto* button = new QPushButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
 }
 
 // Display-only: disabled, sunken, changed only by the window's steps.

@@ -10,6 +10,7 @@
 #include "workfiles/gui/PrintAddressEntry.h"
 #include "workfiles/gui/PrintQtPrinter.h"
 #include "workfiles/gui/QtWorkFileUi.h"
+#include "windowparts/NamedButton.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -33,13 +34,6 @@ DisassemblyLineSource& programDisassembly() {
 }
 
 QString name(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
-
-QPushButton* namedButton(std::string_view objectName, QWidget* parent) {
-    auto* button = new QPushButton(parent);
-    button->setObjectName(name(objectName));
-    button->setAutoDefault(false);
-    return button;
-}
 
 QLabel* addressLabelWidget(std::string_view objectName, QWidget* parent) {
     auto* label = new QLabel(parent);
