@@ -72,11 +72,7 @@ constexpr std::array<FixedLabel, 5> labels(std::string_view buffer, std::string_
 constexpr auto kOutputLabels = labels("Output-Buffer", "Destination");
 constexpr auto kInputLabels = labels("Input-Buffer", "Source");
 
-constexpr std::array<FixedLabel, 3> kI2CLabels = {{
-    {"I2CLabel", "Cmd / Register", {150, 210, 1395, 195}},
-    {"I2CWrLabel", "WrBuf", {2040, 870, 495, 165}, true},
-    {"I2CRdLabel", "RdBuf", {2040, 1140, 495, 165}, true},
-}};
+constexpr auto kI2CLabels = cmdRegisterI2CLabels(2040, 1140);
 
 constexpr std::array<CaptionPair, 1> kOutputCaptions = {{
     {"OutputBufferICForm", "Ausgabe-IC-Konfiguration", "Output-IC Configuration"},

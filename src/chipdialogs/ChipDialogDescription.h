@@ -101,6 +101,16 @@ struct I2CGroup {
     std::span<const FixedLabel> labels;
 };
 
+// The I2C frame's labels with one caption over both lists: "Cmd / Register",
+// and "WrBuf" and "RdBuf" right-aligned at `bufferLabelLeft` beside the boxes.
+constexpr std::array<FixedLabel, 3> cmdRegisterI2CLabels(int bufferLabelLeft, int readLabelTop) {
+    return {{
+        {"I2CLabel", "Cmd / Register", {150, 210, 1395, 195}},
+        {"I2CWrLabel", "WrBuf", {bufferLabelLeft, 870, 495, 165}, true},
+        {"I2CRdLabel", "RdBuf", {bufferLabelLeft, readLabelTop, 495, 165}, true},
+    }};
+}
+
 enum class OkAction { Unload, Hide };
 
 struct ChipDialogDescription {

@@ -57,11 +57,7 @@ constexpr std::array<FixedLabel, 8> kLabels = {{
     {"DMALabel(7)", "Time-Format", {90, 1500, 1845, 225}},
 }};
 
-constexpr std::array<FixedLabel, 3> kI2CLabels = {{
-    {"I2CLabel", "Cmd / Register", {150, 210, 1395, 195}},
-    {"I2CWrLabel", "WrBuf", {2280, 870, 495, 165}, true},
-    {"I2CRdLabel", "RdBuf", {2280, 1200, 495, 165}, true},
-}};
+constexpr auto kI2CLabels = cmdRegisterI2CLabels(2280, 1200);
 
 constexpr std::array<CaptionPair, 1> kCaptions = {{
     {"ClockICForm", "Clock-IC-Konfiguration", "Clock-IC Configuration"},

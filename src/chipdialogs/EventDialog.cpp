@@ -48,11 +48,7 @@ constexpr std::array<FixedLabel, 3> kLabels = {{
     {"DMALabel(2)", "Modus", {120, 840, 1845, 225}},
 }};
 
-constexpr std::array<FixedLabel, 3> kI2CLabels = {{
-    {"I2CLabel", "Cmd / Register", {150, 210, 1395, 195}},
-    {"I2CWrLabel", "WrBuf", {2040, 870, 495, 165}, true},
-    {"I2CRdLabel", "RdBuf", {2040, 1140, 495, 165}, true},
-}};
+constexpr auto kI2CLabels = cmdRegisterI2CLabels(2040, 1140);
 
 constexpr std::array<CaptionPair, 1> kCaptions = {{
     {"EventICForm", "Event-IC-Konfiguration", "Event-IC Configuration"},

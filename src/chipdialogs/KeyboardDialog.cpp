@@ -59,11 +59,7 @@ constexpr std::array<FixedLabel, 9> kLabels = {{
     {"DMALabel(1)", "Command", {120, 2460, 1905, 195}},
 }};
 
-constexpr std::array<FixedLabel, 3> kI2CLabels = {{
-    {"I2CLabel", "Cmd / Register", {150, 210, 1395, 195}},
-    {"I2CWrLabel", "WrBuf", {2040, 870, 495, 165}, true},
-    {"I2CRdLabel", "RdBuf", {2040, 1200, 495, 165}, true},
-}};
+constexpr auto kI2CLabels = cmdRegisterI2CLabels(2040, 1200);
 
 // The check boxes keep one text in both languages.
 constexpr std::array<CaptionPair, 4> kCaptions = {{

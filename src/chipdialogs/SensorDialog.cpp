@@ -71,11 +71,7 @@ constexpr std::array<FixedLabel, 10> kLabels = {{
     {"DMALabel(11)", "Counts", {120, 1470, 1095, 195}},
 }};
 
-constexpr std::array<FixedLabel, 3> kI2CLabels = {{
-    {"I2CLabel", "Cmd / Register", {150, 210, 1395, 195}},
-    {"I2CWrLabel", "WrBuf", {2040, 870, 495, 165}, true},
-    {"I2CRdLabel", "RdBuf", {2040, 1200, 495, 165}, true},
-}};
+constexpr auto kI2CLabels = cmdRegisterI2CLabels(2040, 1200);
 
 // The check boxes keep one text in both languages.
 constexpr std::array<CaptionPair, 7> kCaptions = {{
