@@ -62,7 +62,7 @@ void DMAControllerForm::fitTexts() {
 
 void DMAControllerForm::buildControls() {
     setFixedSize(twipsToPx(7500), twipsToPx(6765));
-        frame_ = new QGroupBox(this);
+    frame_ = new QGroupBox(this);
     frame_->setObjectName(QStringLiteral("DMACtrlFrame"));
     frame_->setGeometry(twips({60, 120, 7365, 6075}));
 

@@ -64,14 +64,11 @@ void I2CControllerForm::fitTexts() {
 
 void I2CControllerForm::buildControls() {
     setFixedSize(twipsToPx(6780), twipsToPx(6255));
-        frame_ = new QGroupBox(this);
+    frame_ = new QGroupBox(this);
     frame_->setObjectName(QStringLiteral("I2CCtrlFrame"));
     frame_->setGeometry(twips({60, 60, 6645, 5595}));
 
-    status_ = namedLabel("I2CCfgLabel", twips({150, 240, 6405, 1605}), frame_);
-    status_->setFrameShape(QFrame::Box);
-    status_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    status_->setTextFormat(Qt::PlainText);
+    status_ = statusLabel("I2CCfgLabel", twips({150, 240, 6405, 1605}), frame_);
 
     namedLabel("I2CDevLabel", twips({150, 1920, 1545, 285}), frame_)->setText(qtText(kI2cDeviceHead));
     namedLabel("I2CCmdLabel", twips({1830, 1920, 1545, 225}), frame_)->setText(qtText(kI2cCommandHead));

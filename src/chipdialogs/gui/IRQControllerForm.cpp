@@ -64,7 +64,7 @@ void IRQControllerForm::fitTexts() {
 
 void IRQControllerForm::buildControls() {
     setFixedSize(twipsToPx(7485), twipsToPx(5355));
-        frame_ = new QGroupBox(this);
+    frame_ = new QGroupBox(this);
     frame_->setObjectName(QStringLiteral("I2CCtrlFrame"));
     frame_->setGeometry(twips({60, 120, 7365, 4635}));
 
@@ -97,10 +97,7 @@ void IRQControllerForm::buildControls() {
     requestBox_->setGeometry(twips({2400, 4110, 1305, 345}));
     requestBox_->setFont(boxFont());
 
-    status_ = namedLabel("IRQCfgLabel", twips({3930, 240, 3315, 4185}), frame_);
-    status_->setFrameShape(QFrame::Box);
-    status_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    status_->setTextFormat(Qt::PlainText);
+    status_ = statusLabel("IRQCfgLabel", twips({3930, 240, 3315, 4185}), frame_);
 
     helpButton_ = namedButton("HelpCmd", twips({4980, 4860, 1185, 435}), this);
     okButton_ = namedButton("OKButton", twips({6240, 4860, 1185, 435}), this);
