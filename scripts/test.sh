@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with the sanitizers and runs every
 # suite: the ctest tests, the window tests once more as one process in shuffled
-# order, the benchmark smoke run and the fuzz run. The last line sums them up.
+# order, the headless tests of an optimised build, the benchmark smoke run and
+# the fuzz run. The last line sums them up.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh --test
@@ -46,6 +47,13 @@ fi
 if [ -x build/test/bench/tarnwelder_gui_bench ]; then
   count_run env QT_QPA_PLATFORM=offscreen build/test/bench/tarnwelder_gui_bench --benchmark_min_time=0.01 > /dev/null
 fi
+# The headless tests once more as the program is optimised (Release, no sanitizer):
+# an optimiser fault that the sanitizer build hides shows here.
+cmake -S . -B build/release-tests -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARNWELDER_BUILD_GUI=OFF \
+  -DTARNWELDER_BUILD_BENCH=OFF
+cmake --build build/release-tests -j "$jobs"
+ctest --test-dir build/release-tests --output-on-failure -j "$jobs" --timeout 600 | tee build/release-tests/ctest.log || true
+count_ctest build/release-tests/ctest.log
 if [ -f tests/fuzz/CMakeLists.txt ]; then
   CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARNWELDER_FUZZ=ON \
     -DTARNWELDER_BUILD_GUI=OFF -DTARNWELDER_BUILD_BENCH=OFF -DTARNWELDER_BUILD_TESTS=OFF

@@ -184,8 +184,9 @@ void LineColours::applyTo(LineColours& shown) const {
 }
 
 LineColours lineColours(LineColouring colouring, const MikroCodeWort& word, int aluCode) {
-    if (colouring == LineColouring::AllActive) return allActive();
-    LineColours c = idle();
+    // One object built and returned on every path: GCC 12 at -O2 drops the
+    // phases' last stores when an early return splits this function.
+    LineColours c = colouring == LineColouring::AllActive ? allActive() : idle();
     switch (colouring) {
         case LineColouring::GetPhase: getPhase(c, word); break;
         case LineColouring::CalculatePhase: calculatePhase(c, word, aluCode); break;
