@@ -27,6 +27,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSignalBlocker>
@@ -294,6 +295,7 @@ void RomEditorWindow::buildControls() {
 
 void RomEditorWindow::connectControls() {
     connect(wordTable_, &EventListWidget::pressed, this, [this](int row, int shift) {
+        const QScopedValueRollback hold(wordTableHoldsItsPlace_, true);
         if (model_.wordTablePressed(row, shift))
             wordTable_->viewport()->setCursor(QCursor(dragPointerPixmap(), 0, 0));
     });
@@ -319,13 +321,19 @@ void RomEditorWindow::connectControls() {
         connect(bitBoxes_[static_cast<std::size_t>(b)], &BitBoxEdit::validationRequested, this,
                 [this, b](const QString& text) { model_.validateBitBox(static_cast<BitBox>(b), toMachineText(text)); });
     }
-    connect(mnemonic_, &QLineEdit::textEdited, this, [this](const QString& text) { model_.mnemonicEdited(toMachineText(text)); });
+    connect(mnemonic_, &QLineEdit::textEdited, this, [this](const QString& text) {
+        const QScopedValueRollback hold(wordTableHoldsItsPlace_, true);
+        model_.mnemonicEdited(toMachineText(text));
+    });
     connect(remark_, &QPlainTextEdit::textChanged, this, [this] {
         if (!settingRemark_) model_.remarkEdited(remarkFromBox(remark_->toPlainText()));
     });
     connect(docButton_, &QPushButton::clicked, this, [this] { model_.generateRemark(); });
     connect(formatButton_, &QPushButton::clicked, this, [this] { model_.formatRemark(); });
-    connect(resetButton_, &QPushButton::clicked, this, [this] { model_.resetSelectedWord(*this); });
+    connect(resetButton_, &QPushButton::clicked, this, [this] {
+        const QScopedValueRollback hold(wordTableHoldsItsPlace_, true);
+        model_.resetSelectedWord(*this);
+    });
     connect(refreshButton_, &QPushButton::clicked, this, &RomEditorWindow::refreshFromButton);
     connect(saveButton_, &QPushButton::clicked, this, &RomEditorWindow::save);
     connect(helpButton_, &QPushButton::clicked, this, [] { showRomWindowHelp("rom-editor.htm"); });
@@ -388,7 +396,7 @@ void RomEditorWindow::wordLineChanged(int address) {
     wordTable_->setLine(address, fromMachineText(model_.wordLines()[static_cast<std::size_t>(address)]));
 }
 
-void RomEditorWindow::wordRowSelected(int address) { wordTable_->selectRow(address); }
+void RomEditorWindow::wordRowSelected(int address) { wordTable_->selectRow(address, !wordTableHoldsItsPlace_); }
 
 void RomEditorWindow::opcodeLinesRebuilt() {
     opcodeList_->setLines(toQStringList(model_.opcodeLines()));
