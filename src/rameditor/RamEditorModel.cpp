@@ -52,7 +52,6 @@ void RamEditorModel::load() {
 
 void RamEditorModel::RAMEditorRefresh() {
     MachineState& m = machine();
-    const int keptRow = selectedRow_ > 0 ? selectedRow_ : 0;
     const bool renumber = m.ErkundungsmodusAktiv == 1;
     for (int row = 0; row < kRamRows; ++row) {
         const int first = 8 * row;
@@ -65,14 +64,15 @@ void RamEditorModel::RAMEditorRefresh() {
         copyLabel(text, label, 4);
     }
     if (listener_) listener_->rowsRebuilt();
+    // The table, the list and the boxes all come back to row 0, so that the
+    // byte boxes and Reset act on the row on screen.
     aktZeile_ = 0;
-    selectRow(keptRow);
+    selectRow(0);
 
     Disassembler();
     setStale(false);
-    selectLine(8 * keptRow);
+    selectLine(0);
 
-    // The boxes show cells 0 to 7 whichever row stays selected.
     for (int i = 0; i < kByteBoxes; ++i)
         assignHex(byteBoxes_[static_cast<std::size_t>(i)], static_cast<unsigned>(cellAt(m, i).Wert & 0xFF), 2, false);
     characterBox_.resize(8);
@@ -186,10 +186,9 @@ void RamEditorModel::resetRow() {
     const int row = selectedRow_;
     const int sprache = machine().Sprache;
     if (sprache != 0 && sprache != 1) return;
-    if (questions_ != nullptr && questions_->confirmReset()) {
+    if (questions_ != nullptr && questions_->confirmReset(8 * row)) {
         aktZeile_ = row;
-        // After a refresh the boxes may still show row 0: clear the row the table
-        // selects, labelled with its own address.
+        // The row keeps its own address as its label.
         fillBoxesFromRam(row);
         for (int box = 0; box < kByteBoxes; ++box) {
             byteBoxes_[static_cast<std::size_t>(box)] = "00";

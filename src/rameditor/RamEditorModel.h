@@ -40,7 +40,7 @@ public:
     // move can shift many rows, and nothing undoes it.
     virtual bool confirmMove(int sourceAddress, int targetAddress) = 0;
     virtual bool confirmCopy(int sourceAddress, int targetAddress) = 0;
-    virtual bool confirmReset() = 0;
+    virtual bool confirmReset(int rowAddress) = 0;
 };
 
 // Shift state of a mouse action: the sum of Shift 1, Ctrl 2 and Alt 4.
@@ -59,9 +59,9 @@ public:
 
     // The window's load: the Refresh button enabled, then RAMEditorRefresh.
     void load();
-    // RAMEditorRefresh: rows and lines anew from the RAM; row r stays selected
-    // (r the selected row, 0 when none) while the boxes show cells 0 to 7. In
-    // the exploration mode every cell's `Adresse` becomes its index first.
+    // RAMEditorRefresh: rows and lines anew from the RAM; row 0 selected and
+    // shown in the boxes. In the exploration mode every cell's `Adresse`
+    // becomes its index first.
     void RAMEditorRefresh();
     // RAMZeileErneuern: row a / 8 from the RAM, labelled with its index; the
     // address and character boxes follow it.
@@ -87,7 +87,8 @@ public:
     void byteBoxFocused(int box);
     void validateByteBox(int box);
 
-    // The Reset button: clears the table's selected row after asking.
+    // The Reset button: clears the row the boxes show (the table's selected
+    // row) after asking with its address.
     void resetRow();
 
     // Tracked RAM accesses (after SetExtRAM changed the cell) and a write

@@ -101,13 +101,14 @@ std::optional<MessageText> ramCopyQuestion(int sourceAddress, int targetAddress,
     return MessageText{"Mouse Action Copying", "Do you want to copy 8 bytes beginning at " + s + "H to " + t + "H ?"};
 }
 
-std::optional<MessageText> ramResetQuestion(int sprache) {
+std::optional<MessageText> ramResetQuestion(int address, int sprache) {
+    if (!knownLanguage(sprache)) return std::nullopt;
+    const std::string a = rowAddress(address);
     if (sprache == 0)
         return MessageText{"Externes-RAM-Reset",
-                           "Wollen Sie die in den Textfeldern angezeigten acht Bytes wirklich löschen?"};
-    if (sprache == 1)
-        return MessageText{"Reset External RAM", "Do you want to delete these selected eight bytes of the external RAM?"};
-    return std::nullopt;
+                           "Wollen Sie die in den Textfeldern angezeigten acht Bytes ab " + a + "H wirklich löschen?"};
+    return MessageText{"Reset External RAM",
+                       "Do you want to delete these selected eight bytes of the external RAM at " + a + "H?"};
 }
 
 }  // namespace tw

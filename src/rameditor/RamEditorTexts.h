@@ -30,10 +30,10 @@ inline constexpr const char* kByteOffsetsCaption = "+00H +01H +02H +03H +04H +05
 // `InhaltLabel`/`TabellenfussLabel2` shows; none for other controls and languages.
 std::optional<MessageText> ramEditorExplanation(std::string_view control, int sprache);
 
-// The questions of the row moves (addresses of the rows' first cells) and of
-// Reset; none for a language other than 0 and 1.
+// The questions of the row moves and of Reset, with the addresses of the rows'
+// first cells; none for a language other than 0 and 1.
 std::optional<MessageText> ramMoveQuestion(int sourceAddress, int targetAddress, int sprache);
 std::optional<MessageText> ramCopyQuestion(int sourceAddress, int targetAddress, int sprache);
-std::optional<MessageText> ramResetQuestion(int sprache);
+std::optional<MessageText> ramResetQuestion(int address, int sprache);
 
 }  // namespace tw

@@ -300,10 +300,45 @@ TEST_F(RamEditorWindowTest, ResetAsksWithNoAsDefaultAndClearsTheRow) {
     answerNextBox(answer, QMessageBox::Yes);
     child<QPushButton>(window, "Resetten")->click();
     EXPECT_EQ(answer.title, "Reset External RAM");
+    EXPECT_EQ(answer.text, "Do you want to delete these selected eight bytes of the external RAM at 0028H?");
     EXPECT_EQ(answer.defaultButton, QMessageBox::No);
     for (int i = 0; i < 8; ++i) EXPECT_EQ(machine().ExtRAM[static_cast<std::size_t>(40 + i)].Wert, 0) << i;
     EXPECT_EQ(line(table, 5), "0028H:  00H 00H 00H 00H 00H 00H 00H 00H   ........");
     EXPECT_EQ(table->currentIndex().row(), 5);
+}
+
+// After Refresh the table, the boxes and Reset's question all name row 0000H;
+// Reset clears that row and leaves the row edited before the refresh alone.
+TEST_F(RamEditorWindowTest, AfterARefreshResetClearsTheRowOnScreenAndNamesIt) {
+    for (int i = 0; i < 8; ++i) machine().ExtRAM[static_cast<std::size_t>(i)].Wert = 0x44;
+    machine().Sprache = 1;
+    RamEditorWindow* window = editor();
+    auto* table = child<QListView>(window, "RAMTabelle");
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, rowCentre(table, 2));
+    for (int i = 0; i < 3; ++i) {
+        HexByteBox* box = byteBox(window, i);
+        box->setFocus();
+        QTest::keyClicks(box, QString::number(11 * (i + 1)));
+    }
+    ASSERT_EQ(line(table, 2).mid(8, 11), "11H 22H 33H");
+
+    child<QPushButton>(window, "RefreshCmd")->click();
+    EXPECT_EQ(table->currentIndex().row(), 0);
+    EXPECT_EQ(child<QListView>(window, "DisassemblerTabelle")->currentIndex().row(), 0);
+    EXPECT_EQ(child<QLineEdit>(window, "Adresse")->text(), "0000H");
+    EXPECT_EQ(byteBox(window, 0)->text(), "44");
+
+    Answer answer;
+    answerNextBox(answer, QMessageBox::Yes);
+    child<QPushButton>(window, "Resetten")->click();
+    EXPECT_EQ(answer.text, "Do you want to delete these selected eight bytes of the external RAM at 0000H?");
+    EXPECT_EQ(line(table, 0), "0000H:  00H 00H 00H 00H 00H 00H 00H 00H   ........");
+    EXPECT_EQ(line(table, 2).mid(8, 11), "11H 22H 33H");
+    EXPECT_EQ(machine().ExtRAM[0x10].Wert, 0x11);
+    EXPECT_EQ(table->currentIndex().row(), 0);
+    EXPECT_EQ(child<QLineEdit>(window, "Adresse")->text(), "0000H");
 }
 
 TEST_F(RamEditorWindowTest, PanelsExplainAndF1OpensTheHelpPage) {

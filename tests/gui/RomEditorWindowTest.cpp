@@ -107,6 +107,49 @@ TEST_F(RomEditorWindowTest, MnemonicReachesTheSegmentAndTheOverview) {
     EXPECT_EQ(word(8).Mnemonik, "ABCDEFGHIJKLMNOPQRST");
 }
 
+// Rewriting a segment's four lines leaves the table where it is: the next click
+// picks the word under the pointer. Word 021H stands at the foot of the view,
+// so showing 023H would scroll it away.
+TEST_F(RomEditorWindowTest, AClickAfterAMnemonicEditSelectsTheWordUnderThePointer) {
+    RomEditorWindow* window = editor();
+    auto* table = child<QListWidget>(window, "MikrocodeROMTabelle");
+    table->scrollToItem(table->item(0x21), QAbstractItemView::PositionAtBottom);
+    const QPoint edited = table->visualItemRect(table->item(0x20)).center();
+    const QPoint below = table->visualItemRect(table->item(0x21)).center();
+    ASSERT_TRUE(table->viewport()->rect().contains(below));
+    ASSERT_FALSE(table->viewport()->rect().contains(table->visualItemRect(table->item(0x23))));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, edited);
+    ASSERT_EQ(window->model().selectedRow(), 0x20);
+    const auto before = machine().MikroROM;
+
+    auto* mnemonic = child<QLineEdit>(window, "Mnemonic");
+    mnemonic->selectAll();
+    QTest::keyClicks(mnemonic, "LOAD");
+    EXPECT_EQ(table->visualItemRect(table->item(0x21)).center(), below);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, below);
+    EXPECT_EQ(window->model().selectedRow(), 0x21);
+    EXPECT_EQ(child<QLineEdit>(window, "MCADR")->text(), "021H");
+    for (int i = 0; i < static_cast<int>(kRomWords); ++i) {
+        MikroCodeWort expected = before[static_cast<std::size_t>(i)];
+        if (i / 4 == 8) expected.Mnemonik = "LOAD";
+        EXPECT_TRUE(word(i) == expected) << i;
+    }
+}
+
+// A press on a word whose segment's mnemonics differ makes them one; the
+// table stays put under the pointer meanwhile.
+TEST_F(RomEditorWindowTest, APressThatJoinsASegmentsMnemonicsLeavesTheTableInPlace) {
+    for (int i = 0; i < 4; ++i) word(0x24 + i).Mnemonik = std::string(1, static_cast<char>('A' + i));
+    RomEditorWindow* window = editor();
+    auto* table = child<QListWidget>(window, "MikrocodeROMTabelle");
+    table->scrollToItem(table->item(0x24), QAbstractItemView::PositionAtBottom);
+    const QPoint at = table->visualItemRect(table->item(0x24)).center();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(word(0x27).Mnemonik, "A");
+    EXPECT_EQ(table->visualItemRect(table->item(0x24)).center(), at);
+    EXPECT_EQ(window->model().selectedRow(), 0x24);
+}
+
 TEST_F(RomEditorWindowTest, DragsAskWithNoAsTheDefault) {
     struct Case {
         Qt::KeyboardModifier key;

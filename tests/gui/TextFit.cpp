@@ -8,8 +8,10 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
@@ -147,7 +149,31 @@ void collect(const QWidget& w, int margin, std::vector<std::string>& cut) {
     }
 }
 
+// Where the boundary before character `at` is drawn, to the pixel: a box
+// scrolls its text only when it paints.
+int boundaryX(QLineEdit& box, int at) {
+    box.grab();
+    const int y = box.height() / 2;
+    for (int x = 0; x < box.width(); ++x)
+        if (box.cursorPositionAt(QPoint(x, y)) >= at) return x;
+    return box.width();
+}
+
 }  // namespace
+
+bool showsWhole(QLineEdit& box, const QString& text) {
+    const QString shown = box.text();
+    const int caret = box.cursorPosition();
+    const QSignalBlocker block(&box);
+    box.setText(text);
+    box.setCursorPosition(0);
+    const int atStart = boundaryX(box, 1);
+    box.setCursorPosition(static_cast<int>(text.size()));
+    const int atEnd = boundaryX(box, 1);
+    box.setText(shown);
+    box.setCursorPosition(caret);
+    return atStart == atEnd;
+}
 
 std::vector<std::string> cutTexts(const QWidget& root, int frameMargin) {
     std::vector<std::string> cut;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+class QLineEdit;
+class QString;
 class QWidget;
 
 namespace tw::testing {
@@ -12,5 +14,9 @@ namespace tw::testing {
 // One line per cut text of the shown controls under root ("name: text").
 // A control inside a titled frame keeps `frameMargin` pixels from its line.
 std::vector<std::string> cutTexts(const QWidget& root, int frameMargin = 0);
+
+// Whether the box shows `text` whole: moving the caret from its start to its
+// end does not scroll it. The box gets its own text and caret back, unreported.
+bool showsWhole(QLineEdit& box, const QString& text);
 
 }  // namespace tw::testing

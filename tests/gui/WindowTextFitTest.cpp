@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -86,6 +87,18 @@ TEST_P(WindowTextFitTest, EveryWindowShowsItsTextsWhole) {
         expectNothingCut(*w, name);
         windowRegistry().unload(name);
     }
+}
+
+TEST_P(WindowTextFitTest, TheMnemonicBoxShowsTwentyWideCharactersWhole) {
+    window->clickMicrocodeSimulation();
+    QWidget* rom = windowRegistry().open("MikrocodeROM");
+    ASSERT_NE(rom, nullptr);
+    auto* box = rom->findChild<QLineEdit*>("Mnemonic");
+    ASSERT_NE(box, nullptr);
+    for (const char c : {'W', 'M', '0'}) EXPECT_TRUE(testing::showsWhole(*box, QString(20, QLatin1Char(c)))) << c;
+    box->resize(box->width() - 3, box->height());  // the check sees a cut of a few pixels
+    EXPECT_FALSE(testing::showsWhole(*box, QString(20, QLatin1Char('W'))));
+    windowRegistry().unload("MikrocodeROM");
 }
 
 TEST_P(WindowTextFitTest, TheAboutBoxShowsItsTextsWhole) {

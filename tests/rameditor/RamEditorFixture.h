@@ -12,11 +12,11 @@ namespace tw::testing {
 
 struct ScriptedRamQuestions : RamEditorQuestions {
     bool answer = true;
-    std::vector<std::string> asked;  // "move 0010 0028", "copy ...", "reset"
+    std::vector<std::string> asked;  // "move 16 40", "copy ...", "reset 64"
     bool confirmMove(int s, int t) override { return record("move", s, t); }
     bool confirmCopy(int s, int t) override { return record("copy", s, t); }
-    bool confirmReset() override {
-        asked.push_back("reset");
+    bool confirmReset(int a) override {
+        asked.push_back("reset " + std::to_string(a));
         return answer;
     }
     bool record(const char* what, int s, int t) {

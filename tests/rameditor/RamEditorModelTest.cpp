@@ -21,24 +21,29 @@ TEST_F(RamEditorTest, LoadShowsEveryRowAndLine) {
     EXPECT_EQ(machine().DatenGeaendert, 0);
 }
 
-TEST_F(RamEditorTest, RefreshKeepsTheSelectedRowButShowsCellsZeroToSeven) {
+// The table, the list and the boxes agree on row 0, so that a byte edit or
+// Reset acts on the row the boxes show.
+TEST_F(RamEditorTest, RefreshSelectsRowZeroAndShowsItsCells) {
     cell(0).Wert = 0x1E;  // 30: a character in the row, "." in the box the refresh fills
     cell(1).Wert = 'A';
     numberRow(5);
     model.tablePressed(5);
     EXPECT_EQ(model.currentRow(), 5);
     model.RAMEditorRefresh();
-    EXPECT_EQ(model.selectedRow(), 5);
-    EXPECT_EQ(model.selectedLine(), 40);
+    EXPECT_EQ(model.selectedRow(), 0);
+    EXPECT_EQ(model.selectedLine(), 0);
     EXPECT_EQ(model.currentRow(), 0);
     EXPECT_EQ(boxes(), "1E 41 00 00 00 00 00 00");
     EXPECT_EQ(model.addressBox(), "0000H");
     EXPECT_EQ(model.characterBox(), ".A......");
     EXPECT_EQ(model.rowText(0).view().substr(42), "\x1E" "A......");
-    // The first focus on a byte box brings the table back to the current row 0.
     model.byteBoxFocused(3);
     EXPECT_EQ(model.selectedRow(), 0);
     EXPECT_EQ(model.selectedLine(), 3);
+    model.setByteBoxText(3, "77");
+    model.validateByteBox(3);
+    EXPECT_EQ(cell(3).Wert, 0x77);
+    EXPECT_EQ(rowValues(5), (std::vector<int>{41, 42, 43, 44, 45, 46, 47, 48}));
 }
 
 TEST_F(RamEditorTest, RefreshLabelsRowsWithTheirAddressFieldsAndRenumbersInExploration) {
@@ -255,7 +260,7 @@ TEST_F(RamEditorTest, ResetClearsTheSelectedRowAfterAsking) {
     model.tablePressed(8);
     questions.answer = false;
     model.resetRow();
-    EXPECT_EQ(questions.asked, std::vector<std::string>{"reset"});
+    EXPECT_EQ(questions.asked, std::vector<std::string>{"reset 64"});
     EXPECT_EQ(cell(0x40).Wert, 0x41);
 
     questions.answer = true;
@@ -275,14 +280,18 @@ TEST_F(RamEditorTest, ResetClearsTheSelectedRowAfterAsking) {
     EXPECT_EQ(cell(0x40).Wert, 0x41);
 }
 
-TEST_F(RamEditorTest, ResetAfterARefreshClearsTheSelectedRowUnderItsOwnLabel) {
+TEST_F(RamEditorTest, ResetAfterARefreshClearsTheRowTheBoxesShow) {
+    numberRow(0);
     numberRow(6);
     model.tablePressed(6);
-    model.RAMEditorRefresh();  // boxes show row 0, table row 6
+    model.RAMEditorRefresh();
     model.resetRow();
-    EXPECT_EQ(rowValues(6), std::vector<int>(8, 0));
-    EXPECT_EQ(model.rowText(6).view().substr(0, 5), "0030H");
-    EXPECT_EQ(model.currentRow(), 6);
+    EXPECT_EQ(questions.asked, std::vector<std::string>{"reset 0"});
+    EXPECT_EQ(rowValues(0), std::vector<int>(8, 0));
+    EXPECT_EQ(rowValues(6), (std::vector<int>{49, 50, 51, 52, 53, 54, 55, 56}));
+    EXPECT_EQ(model.rowText(0).view().substr(0, 5), "0000H");
+    EXPECT_EQ(model.selectedRow(), 0);
+    EXPECT_EQ(model.currentRow(), 0);
 }
 
 TEST_F(RamEditorTest, RefreshButtonWorksOncePerLoad) {

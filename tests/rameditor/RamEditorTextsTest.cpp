@@ -17,8 +17,10 @@ TEST(RamEditorTexts, QuestionsNameBothRowsInTheirLanguage) {
         {ramMoveQuestion(0x10, 0x3FF8, 1), "Mouse Action Moving", "Do you want to move 8 bytes beginning at 0010H to 3FF8H ?"},
         {ramCopyQuestion(0x40, 0, 0), "Mausaktion Kopieren", "Sollen die folgenden 8 Bytes von 0040H nach 0000H kopiert werden?"},
         {ramCopyQuestion(0x40, 0, 1), "Mouse Action Copying", "Do you want to copy 8 bytes beginning at 0040H to 0000H ?"},
-        {ramResetQuestion(0), "Externes-RAM-Reset", "Wollen Sie die in den Textfeldern angezeigten acht Bytes wirklich löschen?"},
-        {ramResetQuestion(1), "Reset External RAM", "Do you want to delete these selected eight bytes of the external RAM?"},
+        {ramResetQuestion(0x10, 0), "Externes-RAM-Reset",
+         "Wollen Sie die in den Textfeldern angezeigten acht Bytes ab 0010H wirklich löschen?"},
+        {ramResetQuestion(0x3FF8, 1), "Reset External RAM",
+         "Do you want to delete these selected eight bytes of the external RAM at 3FF8H?"},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(c.question.has_value()) << c.title;
@@ -27,7 +29,7 @@ TEST(RamEditorTexts, QuestionsNameBothRowsInTheirLanguage) {
     }
     EXPECT_FALSE(ramMoveQuestion(0, 8, 2).has_value());
     EXPECT_FALSE(ramCopyQuestion(0, 8, -1).has_value());
-    EXPECT_FALSE(ramResetQuestion(2).has_value());
+    EXPECT_FALSE(ramResetQuestion(0, 2).has_value());
 }
 
 TEST(RamEditorTexts, PanelsExplainLikeTheirLabels) {

@@ -405,8 +405,8 @@ bool RamEditorWindow::confirmCopy(int sourceAddress, int targetAddress) {
     return question && ask(*question);
 }
 
-bool RamEditorWindow::confirmReset() {
-    const auto question = ramResetQuestion(machine().Sprache);
+bool RamEditorWindow::confirmReset(int rowAddress) {
+    const auto question = ramResetQuestion(rowAddress, machine().Sprache);
     raise();
     activateWindow();
     return question && ask(*question);

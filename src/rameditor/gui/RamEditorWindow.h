@@ -73,7 +73,7 @@ private:
     // RamEditorQuestions
     bool confirmMove(int sourceAddress, int targetAddress) override;
     bool confirmCopy(int sourceAddress, int targetAddress) override;
-    bool confirmReset() override;
+    bool confirmReset(int rowAddress) override;
     // RamSaveQuestions
     bool retryAfterFailure(const std::string& reason) override;
 

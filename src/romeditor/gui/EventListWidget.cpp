@@ -29,7 +29,7 @@ void EventListWidget::setLine(int row, const QString& text) {
     if (QListWidgetItem* it = item(row); it && it->text() != text) it->setText(text);
 }
 
-void EventListWidget::selectRow(int row) {
+void EventListWidget::selectRow(int row, bool scroll) {
     if (row < 0 || row >= count()) return;
     const QSignalBlocker blockList(this);
     const QSignalBlocker blockSelection(selectionModel());
@@ -37,7 +37,7 @@ void EventListWidget::selectRow(int row) {
         setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
         viewport()->update();
     }
-    scrollToItem(item(row));
+    if (scroll) scrollToItem(item(row));
 }
 
 void EventListWidget::clearRowSelection() {

@@ -15,8 +15,9 @@ public:
     // Fills the list in one go, without selection signals.
     void setLines(const QStringList& lines);
     void setLine(int row, const QString& text);
-    // Selects and shows a row without reporting it.
-    void selectRow(int row);
+    // Selects and shows a row without reporting it; with `scroll` false the
+    // list keeps its place.
+    void selectRow(int row, bool scroll = true);
     void clearRowSelection();
     // The selected row, or -1.
     int selectedRow() const;

@@ -27,11 +27,14 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QStyleOptionFrame>
 #include <QSignalBlocker>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tw {
@@ -55,13 +58,41 @@ QFont buttonFont(double points = 9) {
     return font;
 }
 
+constexpr int kMnemonicWidthTwips = 1515;
+constexpr int kMnemonicChars = static_cast<int>(decltype(MikroCodeWort::Mnemonik)::size());  // what a word stores
+
+// The width a line edit in `font` needs to show `chars` of its widest
+// characters whole: the text, the caret, the font's overhang, the edit's inner
+// margins of two pixels a side and the style's frame.
+int lineEditWidthFor(const QFont& font, int chars) {
+    QLineEdit probe;
+    probe.setFont(font);
+    const QFontMetrics m(font);
+    int text = 0;
+    int overhang = 0;
+    for (const QChar wide : {QLatin1Char('W'), QLatin1Char('M')}) {
+        text = std::max(text, m.horizontalAdvance(QString(chars, wide)));
+        overhang = std::max(overhang, std::max(0, -m.leftBearing(wide)) + std::max(0, -m.rightBearing(wide)));
+    }
+    // The frame: what the style keeps of a wide box for its contents.
+    QStyleOptionFrame option;
+    option.initFrom(&probe);
+    option.rect = QRect(0, 0, 1000, m.height() + 10);
+    option.lineWidth = probe.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &probe);
+    option.state |= QStyle::State_Sunken;
+    const int frame = option.rect.width() - probe.style()->subElementRect(QStyle::SE_LineEditContents, &option, &probe).width();
+    return text + 1 + overhang + 2 * 2 + frame;
+}
+
 // Twips to pixels with one factor for the whole window, large enough that a
-// word line of 84 characters fits the word table in the font at hand.
+// word line of 84 characters fits the word table and a mnemonic of 20 wide
+// characters its box, in the font at hand.
 class Layout {
 public:
-    explicit Layout(const QFontMetricsF& mono, int scrollBarWidth) {
-        const double needed = mono.horizontalAdvance(QString(84, QLatin1Char('0'))) + scrollBarWidth + 24.0;
-        scale_ = std::max(1.0 / kTwipsPerPixel, needed / 8505.0);
+    explicit Layout(const QFont& mono, int scrollBarWidth) {
+        const double line = QFontMetricsF(mono).horizontalAdvance(QString(84, QLatin1Char('0'))) + scrollBarWidth + 24.0;
+        const double mnemonic = lineEditWidthFor(mono, kMnemonicChars);
+        scale_ = std::max({1.0 / kTwipsPerPixel, line / 8505.0, mnemonic / kMnemonicWidthTwips});
     }
     int operator()(int twips) const { return static_cast<int>(std::lround(twips * scale_)); }
     QRect rect(int l, int t, int w, int h) const { return {(*this)(l), (*this)(t), (*this)(w), (*this)(h)}; }
@@ -178,7 +209,7 @@ RomEditorWindow::~RomEditorWindow() { model_.setListener(nullptr); }
 void RomEditorWindow::buildControls() {
     const QFont mono = listFont();
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    const Layout L(QFontMetricsF(mono), scrollBar);
+    const Layout L(mono, scrollBar);
     setFixedSize(L(kWindowWidthTwips), L(kWindowHeightTwips));
     setFont(buttonFont());
 
@@ -243,8 +274,8 @@ void RomEditorWindow::buildControls() {
     mnemonic_ = new QLineEdit(this);
     mnemonic_->setObjectName(QStringLiteral("Mnemonic"));
     mnemonic_->setFont(mono);
-    mnemonic_->setMaxLength(static_cast<int>(decltype(MikroCodeWort::Mnemonik)::size()));  // what a word stores
-    mnemonic_->setGeometry(L.rect(7080, 3750, 1515, 330));
+    mnemonic_->setMaxLength(kMnemonicChars);
+    mnemonic_->setGeometry(L.rect(7080, 3750, kMnemonicWidthTwips, 330));
 
     docButton_ = namedButton("DocuButton", L.rect(1470, 4260, 645, 285), this);
     formatButton_ = namedButton("FormatButton", L.rect(2130, 4260, 645, 285), this);
@@ -294,6 +325,7 @@ void RomEditorWindow::buildControls() {
 
 void RomEditorWindow::connectControls() {
     connect(wordTable_, &EventListWidget::pressed, this, [this](int row, int shift) {
+        const QScopedValueRollback hold(wordTableHoldsItsPlace_, true);
         if (model_.wordTablePressed(row, shift))
             wordTable_->viewport()->setCursor(QCursor(dragPointerPixmap(), 0, 0));
     });
@@ -319,13 +351,19 @@ void RomEditorWindow::connectControls() {
         connect(bitBoxes_[static_cast<std::size_t>(b)], &BitBoxEdit::validationRequested, this,
                 [this, b](const QString& text) { model_.validateBitBox(static_cast<BitBox>(b), toMachineText(text)); });
     }
-    connect(mnemonic_, &QLineEdit::textEdited, this, [this](const QString& text) { model_.mnemonicEdited(toMachineText(text)); });
+    connect(mnemonic_, &QLineEdit::textEdited, this, [this](const QString& text) {
+        const QScopedValueRollback hold(wordTableHoldsItsPlace_, true);
+        model_.mnemonicEdited(toMachineText(text));
+    });
     connect(remark_, &QPlainTextEdit::textChanged, this, [this] {
         if (!settingRemark_) model_.remarkEdited(remarkFromBox(remark_->toPlainText()));
     });
     connect(docButton_, &QPushButton::clicked, this, [this] { model_.generateRemark(); });
     connect(formatButton_, &QPushButton::clicked, this, [this] { model_.formatRemark(); });
-    connect(resetButton_, &QPushButton::clicked, this, [this] { model_.resetSelectedWord(*this); });
+    connect(resetButton_, &QPushButton::clicked, this, [this] {
+        const QScopedValueRollback hold(wordTableHoldsItsPlace_, true);
+        model_.resetSelectedWord(*this);
+    });
     connect(refreshButton_, &QPushButton::clicked, this, &RomEditorWindow::refreshFromButton);
     connect(saveButton_, &QPushButton::clicked, this, &RomEditorWindow::save);
     connect(helpButton_, &QPushButton::clicked, this, [] { showRomWindowHelp("rom-editor.htm"); });
@@ -388,7 +426,7 @@ void RomEditorWindow::wordLineChanged(int address) {
     wordTable_->setLine(address, fromMachineText(model_.wordLines()[static_cast<std::size_t>(address)]));
 }
 
-void RomEditorWindow::wordRowSelected(int address) { wordTable_->selectRow(address); }
+void RomEditorWindow::wordRowSelected(int address) { wordTable_->selectRow(address, !wordTableHoldsItsPlace_); }
 
 void RomEditorWindow::opcodeLinesRebuilt() {
     opcodeList_->setLines(toQStringList(model_.opcodeLines()));

@@ -67,6 +67,10 @@ private:
 
     RomEditorModel model_;
     bool settingRemark_ = false;
+    // While a press on the word table, a mnemonic edit or a Reset refreshes
+    // lines: the table keeps its place, so the next click finds its word
+    // where it was.
+    bool wordTableHoldsItsPlace_ = false;
 
     EventListWidget* wordTable_ = nullptr;
     EventListWidget* opcodeList_ = nullptr;
