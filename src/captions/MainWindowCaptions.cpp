@@ -223,6 +223,19 @@ std::string_view menuDesignCaption(std::string_view item) {
     return {};
 }
 
+std::string menuCaptionInText(std::string_view item, int sprache) {
+    for (const CaptionEntry& entry : kMenu) {
+        if (entry.control != item) continue;
+        std::string_view caption = sprache == 0 ? entry.german : entry.english;
+        if (caption.ends_with(" ...")) caption.remove_suffix(4);
+        std::string text;
+        for (const char c : caption)
+            if (c != '&') text += c;
+        return text;
+    }
+    return {};
+}
+
 std::optional<std::string> phaseButtonCaption(int sprache, int phasenzaehler) {
     int p = phasenzaehler % 3;
     if (p < 0) p += 3;

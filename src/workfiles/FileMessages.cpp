@@ -1,6 +1,7 @@
 #include "workfiles/FileMessages.h"
 
 #include "core/NumberText.h"
+#include "workfiles/WorkFileLayout.h"
 
 #include <cerrno>
 #include <cstring>
@@ -97,6 +98,11 @@ BilingualText romDamaged(std::string_view file, std::size_t words, std::size_t f
 
 BilingualText ramTooShort(std::string_view file, std::size_t recordsRead, std::size_t size) {
     return tooShort(file, recordsRead, size, {"Datens\xC3\xA4tzen", "records"}, 20736, 82944);
+}
+
+BilingualText ramCellsTooShort(std::string_view file, std::size_t cellRecordsRead, std::size_t size) {
+    return tooShort(file, cellRecordsRead, size, {"Datens\xC3\xA4tzen der RAM-Zellen", "RAM cell records"},
+                    kRamCellRecords, kRamCellBytes);
 }
 
 BilingualText ramDamaged(std::string_view file, std::size_t values, std::size_t firstRecord) {

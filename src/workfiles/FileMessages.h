@@ -23,6 +23,8 @@ BilingualText isEmpty(std::string_view file);
 BilingualText romTooShort(std::string_view file, std::size_t wordsRead, std::size_t size);
 BilingualText romDamaged(std::string_view file, std::size_t words, std::size_t firstWord);
 BilingualText ramTooShort(std::string_view file, std::size_t recordsRead, std::size_t size);
+// The RAM import reads only the cell records of a .RAM file.
+BilingualText ramCellsTooShort(std::string_view file, std::size_t cellRecordsRead, std::size_t size);
 BilingualText ramDamaged(std::string_view file, std::size_t values, std::size_t firstRecord);
 BilingualText cannotWrite(std::string_view file, int causeValue);
 // One file of a pair failed before either was written: both stay as they were.

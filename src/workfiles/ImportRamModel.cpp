@@ -3,9 +3,9 @@
 #include "core/MachineState.h"
 #include "workfiles/FileMessages.h"
 #include "workfiles/ImportRows.h"
+#include "workfiles/WorkFileLayout.h"
 #include "workfiles/WorkFileReader.h"
 
-#include <algorithm>
 
 namespace tw {
 
@@ -14,24 +14,28 @@ RamImportModel::RamImportModel() : ImportModel(ImportKind::Ram, 4, 14, static_ca
 }
 
 ImportModel::SourceRead RamImportModel::readSource(const WorkPair& pair) {
-    RamReadResult read = readRamFile(pair.ramPath);
-    if (read.report.status == ReadStatus::Refused) return {0, read.report.message()};
-    // Only the cells matter here: a file that holds them all is whole for an
-    // import even without the device memories and I2C registers behind them.
-    const auto cells = static_cast<int>(std::min(read.report.recordsRead, kRamCells));
-    SourceRead result{cells, {}};
-    if (cells < static_cast<int>(kRamCells)) result.message = read.report.message();
+    // Only the cells are taken, so only their records are read: a file that
+    // holds them all is whole for an import even without the device memories
+    // and I2C registers behind them, and a shorter one is measured against them.
+    const FileBytes file = readFileHead(pair.ramPath, kRamCellBytes);
+    if (!file.ok) return {0, file.error};
+    if (file.bytes.empty()) return {0, file_messages::isEmpty(pair.ramPath)};
+    const std::size_t cells = file.bytes.size() / kRamRecordBytes;
+    SourceRead result{static_cast<int>(cells), {}};
+    if (cells < kRamCells) result.message = file_messages::ramCellsTooShort(pair.ramPath, cells, file.bytes.size());
+    if (cells == 0) return result;
+    std::unique_ptr<RamImage> image = parseRamFile(file.bytes, pair.ramPath).image;
     int damaged = 0;
     int first = 0;
-    for (int i = 0; i < cells; ++i) {
-        const ExtRAMZelle& c = read.image->cells[static_cast<std::size_t>(i)];
+    for (int i = 0; i < result.units; ++i) {
+        const ExtRAMZelle& c = image->cells[static_cast<std::size_t>(i)];
         if (c.Adresse >= 0 && c.Adresse < static_cast<int>(kRamCells) && c.Wert >= 0 && c.Wert <= 255) continue;
         if (damaged++ == 0) first = i;
     }
     if (damaged > 0)
         file_messages::append(result.message, file_messages::ramDamaged(pair.ramPath, static_cast<std::size_t>(damaged),
                                                                         static_cast<std::size_t>(first) + 1));
-    source_ = std::move(read.image);
+    source_ = std::move(image);
     return result;
 }
 

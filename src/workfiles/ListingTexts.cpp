@@ -1,5 +1,6 @@
 #include "workfiles/ListingTexts.h"
 
+#include "captions/MainWindowCaptions.h"
 #include "core/JoinedText.h"
 
 namespace tw::listing_texts {
@@ -10,7 +11,19 @@ std::string pathLine(std::string_view path, std::string_view closing) {
     return joinedText("'", path, closing);
 }
 
+// "File > Printer Settings" as the menu shows it in the language.
+std::string printerSetupMenuPath(int sprache) {
+    return joinedText(menuCaptionInText("Menue_Datei", sprache), " > ", menuCaptionInText("Druckereinstellung", sprache));
+}
+
 }  // namespace
+
+BilingualText printFailedText() {
+    return {joinedText("Der Drucker hat die Ausgabe nicht angenommen.\r\nUnter „", printerSetupMenuPath(0),
+                       "“ können Sie einen Drucker oder eine PDF-Datei wählen."),
+            joinedText("The printer did not accept the listing.\r\nChoose a printer or a PDF file under \"",
+                       printerSetupMenuPath(1), "\".")};
+}
 
 BilingualText overwriteQuestion(ListingMemory memory, std::string_view path) {
     const bool ram = memory == ListingMemory::Ram;

@@ -23,8 +23,8 @@ inline const BilingualText kAppendTitle{"Textdatei anhängen", "Append Text File
 inline const BilingualText kExportFailedTitle{"Export fehlgeschlagen", "Export failed"};
 inline const BilingualText kChooseFileTitle{"Textdatei für den Export", "Text File for the Export"};
 inline const BilingualText kPrintFailedTitle{"Druck fehlgeschlagen", "Printing failed"};
-inline const BilingualText kPrintFailed{"Der Drucker hat die Ausgabe nicht angenommen.",
-                                        "The printer did not accept the listing."};
+// A failed print, and where the user chooses a printer or a PDF file instead.
+BilingualText printFailedText();
 
 // The overwrite and append questions with the path of the text file.
 BilingualText overwriteQuestion(ListingMemory memory, std::string_view path);

@@ -160,27 +160,45 @@ bool openOldFile(const std::string& target, OldFile& old, int& cause) {
 }
 
 // A complete temporary file beside its target, waiting to be renamed over it.
+// The old file stays open until the replacement is done.
 struct Replacement {
     std::string target;
     std::string folder;
     std::string temp;
+    std::string keep;  // a second link to the old file while a pair is replaced
+    OldFile old;
 };
 
-std::string resolvedTarget(const std::string& path) {
+// The path a link chain ends at, whether or not a file is there yet: a link is
+// written through, never replaced by a plain file. False with `cause` set when
+// a link cannot be read or the chain does not end.
+bool resolveLinks(const std::string& path, std::string& target, int& cause) {
     namespace fs = std::filesystem;
-    std::error_code ec;
-    if (fs::is_symlink(path, ec)) {
-        const fs::path resolved = fs::canonical(path, ec);
-        if (!ec) return resolved.string();
+    constexpr int kMostLinks = 40;  // as the kernel allows in one path
+    fs::path at(path);
+    for (int hops = 0; hops <= kMostLinks; ++hops) {
+        std::error_code ec;
+        const fs::file_status status = fs::symlink_status(at, ec);
+        if (ec || !fs::is_symlink(status)) {
+            target = at.string();
+            return true;
+        }
+        const fs::path next = fs::read_symlink(at, ec);
+        if (ec) {
+            cause = ec.value();
+            return false;
+        }
+        at = next.is_absolute() ? next : at.parent_path() / next;
     }
-    return path;
+    cause = ELOOP;
+    return false;
 }
 
 // Writes the new contents of `w` into a temporary file; false with `cause` set
 // (and nothing left behind) when that fails.
 bool prepareReplacement(const FileWrite& w, Replacement& r, int& cause) {
-    r.target = resolvedTarget(w.path);
-    OldFile old;
+    if (!resolveLinks(w.path, r.target, cause)) return false;
+    OldFile& old = r.old;
     if (!openOldFile(r.target, old, cause)) return false;
     const mode_t mode = old.fd >= 0 ? old.mode : defaultFileMode();
 
@@ -222,9 +240,46 @@ bool prepareReplacement(const FileWrite& w, Replacement& r, int& cause) {
     return ok;
 }
 
+void dropKeptLink(Replacement& r) {
+    if (!r.keep.empty()) ::unlink(r.keep.c_str());
+    r.keep.clear();
+}
+
 void discard(Replacement& r) {
     if (!r.temp.empty()) ::unlink(r.temp.c_str());
     r.temp.clear();
+    dropKeptLink(r);
+}
+
+// A second link to the old file under a free temporary name: the rename over
+// the old file then frees none of its blocks (which takes long for a large
+// file), and a pair whose second rename fails can put the first one back.
+// Where the file system has no hard links the open old file still keeps the
+// blocks until the end; only the way back is missing then.
+void keepOldFile(Replacement& r) {
+    if (r.old.fd < 0) return;
+    const std::string fileName = std::filesystem::path(r.target).filename().string();
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        std::string name = temporaryPattern(r.folder, fileName);
+        const int fd = ::mkostemp(name.data(), O_CLOEXEC);  // a name no one else uses
+        if (fd < 0) return;
+        ::close(fd);
+        ::unlink(name.c_str());
+        if (::link(r.target.c_str(), name.c_str()) == 0) {
+            r.keep = std::move(name);
+            return;
+        }
+        if (errno != EEXIST) return;
+    }
+}
+
+// Undoes the first rename of a pair: the old file back under its name, or a
+// file that did not exist before removed again.
+bool restoreOldFile(Replacement& r) {
+    if (r.old.fd < 0) return ::unlink(r.target.c_str()) == 0;
+    if (r.keep.empty() || ::rename(r.keep.c_str(), r.target.c_str()) != 0) return false;
+    r.keep.clear();
+    return true;
 }
 
 bool commit(Replacement& r, int& cause) {
@@ -288,15 +343,34 @@ WriteReport writeFilesTogether(const FileWrite& first, const FileWrite& second) 
         report.error = file_messages::pairNotWritten(second.path, first.path, cause);
         return report;
     }
-    if (!commit(a, cause)) {
+    keepOldFile(a);
+    keepOldFile(b);
+    // The two renames follow each other directly: everything slow (writing,
+    // syncing the files, freeing the old ones, syncing the folder) lies before
+    // or after them, so a crash hardly ever falls between them.
+    if (::rename(a.temp.c_str(), a.target.c_str()) != 0) {
+        cause = errno;
+        discard(a);
         discard(b);
         report.error = file_messages::pairNotWritten(first.path, second.path, cause);
         return report;
     }
-    if (!commit(b, cause)) {
-        report.error = file_messages::pairHalfWritten(first.path, second.path, cause);
+    a.temp.clear();
+    if (::rename(b.temp.c_str(), b.target.c_str()) != 0) {
+        cause = errno;
+        discard(b);
+        const bool restored = restoreOldFile(a);
+        dropKeptLink(a);
+        syncFolder(a.folder);
+        report.error = restored ? file_messages::pairNotWritten(second.path, first.path, cause)
+                                : file_messages::pairHalfWritten(first.path, second.path, cause);
         return report;
     }
+    b.temp.clear();
+    dropKeptLink(a);
+    dropKeptLink(b);
+    syncFolder(a.folder);
+    if (b.folder != a.folder) syncFolder(b.folder);
     report.ok = true;
     return report;
 }

@@ -37,12 +37,15 @@ struct FileWrite {
 // Writes a file so that a failure at any step leaves the old one whole: the new
 // contents go into a temporary file in the same folder, which is synced and
 // renamed over the old one (a missing file is created). Old bytes that the mode
-// keeps are copied in bounded pieces. A symbolic link is followed: its target
-// is replaced. Only a plain file is replaced, and only one the user may write.
+// keeps are copied in bounded pieces. A symbolic link is followed to the end of
+// its chain, and what stands there is replaced (or made, when nothing does yet);
+// the link stays. Only a plain file is replaced, and only one the user may write.
 WriteReport writeRecordsAtomically(const std::string& path, std::string_view bytes, WriteMode mode = WriteMode::KeepTail);
 
-// Both files or neither: both temporary files are completed before either is
-// renamed, so a file that cannot be written leaves both old files as they were.
+// Both files or neither: both temporary files are completed and synced before
+// either is renamed, and the two renames follow each other directly. A file
+// that cannot be written, or a second rename that fails, leaves both old files
+// as they were (the first is put back where the file system allows it).
 WriteReport writeFilesTogether(const FileWrite& first, const FileWrite& second);
 
 // Called once at start-up: a write beyond the process's file-size limit then

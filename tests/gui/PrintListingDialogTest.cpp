@@ -8,6 +8,7 @@
 #include "romeditor/RomFixture.h"
 #include "windowparts/WindowRegistry.h"
 #include "workfiles/ListingDialogTexts.h"
+#include "workfiles/ListingTexts.h"
 #include "workfiles/TempFolder.h"
 #include "workfiles/gui/PrintAddressEntry.h"
 #include "workfiles/gui/PrintListingDialog.h"
@@ -236,6 +237,51 @@ TEST_F(PrintListingDialogTest, AListingPrintsOnTheConfiguredPrinterWithoutAsking
     EXPECT_GT(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 1)
         << "a whole ROM listing fills more than one page";
     EXPECT_TRUE(ui.warnings.empty());
+}
+
+// A failed job leaves Qt's printer active, where it would ignore every later
+// setup; the next setup must take, and the warning says where to make it.
+TEST_F(PrintListingDialogTest, AfterAFailedPrintTheNextSetupTakesAndThePrintLandsInItsFile) {
+    services.printer = nullptr;
+    setPrintListingServices(&services);
+    listingPrinter().setOutputFormat(QPrinter::PdfFormat);
+    listingPrinter().setOutputFileName({});  // nowhere to print: the job fails
+    {
+        PrintListingDialog dialog(ListingMemory::Ram);
+        dialog.show();
+        click(dialog, "Drucken");
+        EXPECT_TRUE(dialog.isVisible());
+    }
+    ASSERT_EQ(ui.warnings.size(), 1u);
+    EXPECT_NE(ui.warnings[0].find("Datei > Druckereinstellung"), std::string::npos) << ui.warnings[0];
+    EXPECT_NE(ui.warnings[0].find("PDF-Datei"), std::string::npos) << ui.warnings[0];
+
+    tw::testing::TempFolder folder;
+    const QString pdf = QString::fromStdString(folder / "after-failure.pdf");
+    QPrinter& configured = listingPrinter();  // what the printer setup configures
+    configured.setOutputFormat(QPrinter::PdfFormat);
+    configured.setOutputFileName(pdf);
+    configured.setColorMode(QPrinter::GrayScale);
+    EXPECT_EQ(configured.outputFileName(), pdf);
+    EXPECT_EQ(configured.colorMode(), QPrinter::GrayScale);
+    {
+        PrintListingDialog dialog(ListingMemory::Ram);
+        dialog.show();
+        click(dialog, "Drucken");
+        EXPECT_FALSE(dialog.isVisible());
+    }
+    EXPECT_EQ(ui.warnings.size(), 1u);
+    QFile printed(pdf);
+    ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(printed.readAll().startsWith("%PDF"));
+    listingPrinter().setOutputFileName({});
+    listingPrinter().setColorMode(QPrinter::Color);
+}
+
+TEST_F(PrintListingDialogTest, TheFailedPrintWarningNamesThePrinterSetupInEachLanguage) {
+    const BilingualText text = listing_texts::printFailedText();
+    EXPECT_NE(text.german.find("„Datei > Druckereinstellung“"), std::string::npos) << text.german;
+    EXPECT_NE(text.english.find("\"File > Printer Settings\""), std::string::npos) << text.english;
 }
 
 TEST_F(PrintListingDialogTest, APrintCancelledOrFailedKeepsTheWindowOpen) {

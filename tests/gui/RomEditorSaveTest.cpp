@@ -19,6 +19,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
+#include <vector>
 
 namespace tw {
 namespace {
@@ -133,6 +136,46 @@ TEST_F(RomEditorSaveTest, FailedWriteOffersRetryAndCancelKeepsTheMark) {
     EXPECT_FALSE(busyPointerOverWarning);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(machine().DatenGeaendert, 1);
+}
+
+// A read-only .ROM in a writable folder: a rename would replace it, so the
+// file's own mode must stop the save (for root too). The access warning offers
+// Retry, which writes once the protection is lifted.
+TEST_F(RomEditorSaveTest, AReadOnlyRomIsNeverReplacedAndRetryWritesItOnceWritable) {
+    const std::string old = "old rom";
+    std::ofstream(romPath(), std::ios::binary) << old;
+    std::filesystem::permissions(romPath(), std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                                std::filesystem::perms::others_read);
+    word(9).Mnemonik = "ADD";
+    machine().DatenGeaendert = 1;
+    std::vector<QString> titles;
+    std::vector<std::string> onDisk;
+    QObject timerOwner;
+    std::function<void()> answer = [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            QTimer::singleShot(10, &timerOwner, answer);
+            return;
+        }
+        titles.push_back(box->windowTitle());
+        EXPECT_EQ(box->standardButtons(), QMessageBox::Retry | QMessageBox::Cancel);
+        EXPECT_TRUE(box->text().contains(QString::fromUtf8("schreibgesch\xC3\xBCtzt"))) << box->text().toStdString();
+        std::ifstream in(romPath(), std::ios::binary);
+        onDisk.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (titles.size() == 1) {
+            QTimer::singleShot(0, &timerOwner, answer);
+            box->button(QMessageBox::Retry)->click();  // still protected: asked again
+        } else if (titles.size() == 2) {
+            std::filesystem::permissions(romPath(), std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+            box->button(QMessageBox::Retry)->click();
+        }
+    };
+    QTimer::singleShot(0, &timerOwner, answer);
+    saveButton->click();
+    ASSERT_EQ(titles.size(), 2u);
+    EXPECT_EQ(titles[0], QStringLiteral("Zugriffs-Fehler"));
+    EXPECT_EQ(onDisk, (std::vector<std::string>{old, old}));
+    EXPECT_EQ(std::filesystem::file_size(romPath()), 1024u * 585u);
 }
 
 TEST_F(RomEditorSaveTest, ExplorationModeWritesNothing) {

@@ -362,6 +362,10 @@ TEST_F(ImportFixture, RamSourceOfCellsOnlyIsWholeAndShortOnesAreCut) {
     ASSERT_TRUE(wholeLoad.done);
     EXPECT_TRUE(wholeLoad.message.empty());
     EXPECT_EQ(whole.sourceUnits(), 16384);
+    machine().ExtRAM[99].Wert = 0;
+    EXPECT_EQ(whole.importRange().changed, 1);  // all of the cells, onto 0000H
+    EXPECT_EQ(machine().ExtRAM[99].Wert, 0x55);
+    machine().ExtRAM[99].Wert = 0;
 
     RamImportModel part;
     const ImportStep partLoad = part.loadSource(folder / "short.RAM");
@@ -373,6 +377,41 @@ TEST_F(ImportFixture, RamSourceOfCellsOnlyIsWholeAndShortOnesAreCut) {
     ASSERT_TRUE(part.applyEntry(ImportAddress::End, 99).done);
     EXPECT_EQ(part.importRange().changed, 1);
     EXPECT_EQ(machine().ExtRAM[99].Wert, 0x55);
+}
+
+// The import reads only the cell records: a short source is measured against
+// them, and each damage is named once, also when the file is short as well.
+TEST_F(ImportFixture, RamShortSourceNamesTheCellRecordsAndEachDamageOnce) {
+    auto ram = freshRamImage();
+    ram->cells[3].Wert = 0x1FF;
+    const std::string cells = serialiseRamCells(ram->cells);
+    const struct {
+        const char* what;
+        std::size_t bytes;
+        bool loads;
+    } cases[] = {{"short and damaged", 5 * kRamRecordBytes + 3, true}, {"not one whole record", 3, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeBytes(folder / "short.RAM", cells.substr(0, c.bytes));
+        RamImportModel model;
+        const ImportStep load = model.loadSource(folder / "short.RAM");
+        EXPECT_EQ(load.done, c.loads);
+        const std::string count = std::to_string(c.bytes / kRamRecordBytes) + " von 16384 Datens\xC3\xA4tzen der RAM-Zellen";
+        EXPECT_NE(load.message.german.find(count), std::string::npos) << load.message.german;
+        EXPECT_NE(load.message.english.find(std::to_string(c.bytes / kRamRecordBytes) + " of 16384 RAM cell records"),
+                  std::string::npos)
+            << load.message.english;
+        EXPECT_TRUE(mentions(load.message, std::to_string(c.bytes) + " ")) << load.message.english;
+        EXPECT_FALSE(mentions(load.message, "20736"));
+        const auto times = [](const std::string& text, const std::string& what) {
+            std::size_t n = 0;
+            for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+            return n;
+        };
+        const std::size_t damageLines = c.loads ? 1 : 0;
+        EXPECT_EQ(times(load.message.german, "au\xC3\x9F" "erhalb ihres Bereichs"), damageLines) << load.message.german;
+        EXPECT_EQ(times(load.message.english, "outside their range"), damageLines) << load.message.english;
+    }
 }
 
 TEST_F(ImportFixture, RamDamagedSourceWarnsAndItsBadRowAddressIsRefused) {

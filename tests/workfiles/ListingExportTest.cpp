@@ -215,5 +215,30 @@ TEST_F(ListingExportTest, ALinkedTextFileIsWrittenAtItsTarget) {
     }
 }
 
+// A link whose target is not there yet is written through, never replaced by
+// a plain file: a chain of a relative and an absolute link into another folder.
+TEST_F(ListingExportTest, ADanglingLinkIsWrittenThroughToItsTarget) {
+    namespace fs = std::filesystem;
+    fs::create_directory(folder / "out");
+    const std::string target = folder / "out/listing.TXT";
+    fs::create_symlink(target, folder / "hop.TXT");
+    fs::create_symlink("hop.TXT", txt());
+    EXPECT_EQ(run(), ListingExportOutcome::Written);
+    EXPECT_TRUE(ui.asked.empty());  // nothing was there to overwrite
+    EXPECT_TRUE(fs::is_symlink(txt()));
+    EXPECT_TRUE(fs::is_symlink(folder / "hop.TXT"));
+    EXPECT_EQ(fileBytes(target), "\r\n\r\nRAM-Tabelle:\r\n0000H: 00H \r\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder / "out"), {}), 1);  // no temporary left
+
+    // A chain that never ends is refused and left as it stands.
+    const std::string loop = folder / "loop";
+    m.DateiName = loop;
+    fs::create_symlink("loop.TXT", txt());
+    EXPECT_EQ(run(), ListingExportOutcome::Failed);
+    ASSERT_EQ(ui.warnings.size(), 1u);
+    EXPECT_NE(ui.warnings[0].find(txt()), std::string::npos) << ui.warnings[0];
+    EXPECT_TRUE(fs::is_symlink(txt()));
+}
+
 }  // namespace
 }  // namespace tw

@@ -127,6 +127,46 @@ TEST_F(WorkFileWriter, APairWhoseRamCannotBeWrittenReplacesNeitherFile) {
     EXPECT_EQ(entriesIn(dir.path()), 2 * std::size(cases));
 }
 
+// The links of a pair whose targets are not there yet stay links; the files
+// are made at their targets, with nothing else left in either folder.
+TEST_F(WorkFileWriter, DanglingLinksOfThePairAreWrittenThrough) {
+    MachineState& m = machine();
+    fs::create_directory(dir / "store");
+    fs::create_symlink("store/w.ROM", dir / "w.ROM");
+    fs::create_symlink(dir / "store/w.RAM", dir / "w.RAM");
+    const WorkPair pair = resolveWorkPair(dir / "w.ROM");
+    m.MikroROM[0].Mnemonik = "NEW";
+    ASSERT_TRUE(saveWorkPair(pair, m).ok);
+    EXPECT_TRUE(fs::is_symlink(pair.romPath));
+    EXPECT_TRUE(fs::is_symlink(pair.ramPath));
+    EXPECT_EQ(fileBytes(dir / "store/w.ROM"), serialiseRom(m.MikroROM));
+    EXPECT_EQ(fileBytes(dir / "store/w.RAM"), serialiseRam(m.ExtRAM, m.IODevRAM, m.I2CRegs));
+    EXPECT_EQ(entriesIn(dir / "store"), 2u);
+    EXPECT_EQ(entriesIn(dir.path()), 3u);
+    // The editors' saves write through as well.
+    fs::remove(dir / "store/w.ROM");
+    ASSERT_TRUE(writeRecordsAtomically(pair.romPath, "rom").ok);
+    EXPECT_TRUE(fs::is_symlink(pair.romPath));
+    EXPECT_EQ(fileBytes(dir / "store/w.ROM"), "rom");
+}
+
+// The old files stay linked to a second name until both renames are done;
+// those names are gone afterwards, and a link the user made to an old file
+// keeps the old contents.
+TEST_F(WorkFileWriter, ASavedPairLeavesOnlyItsTwoFiles) {
+    MachineState& m = machine();
+    const WorkPair pair = oldPairAndNewWork("pair.ROM");
+    const std::string oldRom = fileBytes(pair.romPath);
+    ASSERT_EQ(::link(pair.romPath.c_str(), (dir / "backup.ROM").c_str()), 0);
+    ASSERT_TRUE(saveWorkPair(pair, m).ok);
+    EXPECT_EQ(entriesIn(dir.path()), 3u);
+    EXPECT_EQ(fileBytes(dir / "backup.ROM"), oldRom);
+    EXPECT_EQ(fs::hard_link_count(dir / "backup.ROM"), 1u);
+    EXPECT_EQ(fs::hard_link_count(pair.romPath), 1u);
+    EXPECT_EQ(fs::hard_link_count(pair.ramPath), 1u);
+    EXPECT_EQ(fileBytes(pair.romPath), serialiseRom(m.MikroROM));
+}
+
 // The common causes read in the interface language; the system text is kept for the rest.
 TEST_F(WorkFileWriter, CausesAreNamedInTheInterfaceLanguage) {
     const struct {

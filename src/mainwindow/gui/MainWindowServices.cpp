@@ -5,6 +5,7 @@
 #include "core/gui/AboutBox.h"
 #include "core/gui/HelpWindow.h"
 #include "core/gui/WindowHelpers.h"
+#include "windowparts/FileDialogFocus.h"
 #include "windowparts/MessageBoxes.h"
 #include "workfiles/gui/PrintQtPrinter.h"
 
@@ -58,7 +59,7 @@ public:
         dialog.setNameFilter(QStringLiteral("Quimbrel (*.ROM *.rom)"));
         dialog.setDefaultSuffix(QStringLiteral("ROM"));
         dialog.setOption(QFileDialog::ReadOnly, false);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+        if (execWithKeyboard(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
         return dialog.selectedFiles().first().toStdString();
     }
     void closingWait() override { QThread::sleep(1); }

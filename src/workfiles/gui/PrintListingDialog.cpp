@@ -216,7 +216,7 @@ bool PrintListingDialog::printListing() {
     const PrintOutcome outcome = services_.printer->printLines(lines, std::string(listingWindowName(memory_)));
     if (outcome == PrintOutcome::Failed) {
         const int sprache = machine().Sprache;
-        services_.ui->showWarning(listing_texts::kPrintFailedTitle.in(sprache), listing_texts::kPrintFailed.in(sprache));
+        services_.ui->showWarning(listing_texts::kPrintFailedTitle.in(sprache), listing_texts::printFailedText().in(sprache));
     }
     return outcome == PrintOutcome::Printed;
 }

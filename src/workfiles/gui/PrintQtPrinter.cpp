@@ -11,6 +11,7 @@
 #include <QPrinter>
 
 #include <algorithm>
+#include <memory>
 
 namespace tw {
 
@@ -34,6 +35,46 @@ QFont listingFont(const QList<QString>& lines, QPaintDevice* device, double page
     if (widest > pageWidth && widest > 0)
         font.setPointSizeF(std::max(kSmallestPointSize, kListingPointSize * pageWidth / widest));
     return font;
+}
+
+// A job that failed leaves the printer active, and an active printer takes no
+// new setup (printer, file, colour). A fresh printer takes its place with the
+// choice the user had made, so the next setup and print start clean.
+void replaceFailedPrinter() {
+    std::unique_ptr<QPrinter> failed(g_printer);
+    g_printer = new QPrinter(QPrinter::HighResolution);
+    if (failed->outputFormat() == QPrinter::NativeFormat) {
+        g_printer->setPrinterName(failed->printerName());
+    } else {
+        g_printer->setOutputFormat(QPrinter::PdfFormat);
+        g_printer->setOutputFileName(failed->outputFileName());
+    }
+    g_printer->setColorMode(failed->colorMode());
+    g_printer->setPageLayout(failed->pageLayout());
+    g_printer->setCopyCount(failed->copyCount());
+    g_printer->setDuplex(failed->duplex());
+}
+
+PrintOutcome printOn(QPrinter& printer, const QList<QString>& shown) {
+    QPainter painter;
+    if (!painter.begin(&printer)) return PrintOutcome::Failed;
+    const QRect page = painter.viewport();
+    painter.setFont(listingFont(shown, &printer, page.width()));
+    const QFontMetricsF metrics(painter.font(), &printer);
+    const double lineHeight = metrics.lineSpacing();
+    double y = metrics.ascent();
+    for (const QString& line : shown) {
+        if (y + metrics.descent() > page.height()) {
+            if (!printer.newPage()) {
+                painter.end();
+                return PrintOutcome::Failed;
+            }
+            y = metrics.ascent();
+        }
+        painter.drawText(QPointF(0, y), line);
+        y += lineHeight;
+    }
+    return painter.end() ? PrintOutcome::Printed : PrintOutcome::Failed;
 }
 
 }  // namespace
@@ -62,25 +103,9 @@ PrintOutcome QtListingPrinter::printLines(const std::vector<std::string>& lines,
     shown.reserve(static_cast<qsizetype>(lines.size()));
     for (const std::string& line : lines) shown.push_back(qtText(cp1252ToUtf8(line)));
 
-    QPainter painter;
-    if (!painter.begin(&printer)) return PrintOutcome::Failed;
-    const QRect page = painter.viewport();
-    painter.setFont(listingFont(shown, &printer, page.width()));
-    const QFontMetricsF metrics(painter.font(), &printer);
-    const double lineHeight = metrics.lineSpacing();
-    double y = metrics.ascent();
-    for (const QString& line : shown) {
-        if (y + metrics.descent() > page.height()) {
-            if (!printer.newPage()) {
-                painter.end();
-                return PrintOutcome::Failed;
-            }
-            y = metrics.ascent();
-        }
-        painter.drawText(QPointF(0, y), line);
-        y += lineHeight;
-    }
-    return painter.end() ? PrintOutcome::Printed : PrintOutcome::Failed;
+    const PrintOutcome outcome = printOn(printer, shown);
+    if (outcome == PrintOutcome::Failed) replaceFailedPrinter();
+    return outcome;
 }
 
 }  // namespace tw

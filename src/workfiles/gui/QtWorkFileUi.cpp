@@ -1,3 +1,4 @@
+#include "windowparts/FileDialogFocus.h"
 #include "windowparts/MessageBoxes.h"
 #include "workfiles/EditorSave.h"
 #include "workfiles/gui/QtWorkFileUi.h"
@@ -53,7 +54,7 @@ std::string QtWorkFileUi::chooseFileToSave(const FileDialogRequest& request) {
     dialog.setDefaultSuffix(QString::fromStdString(request.defaultSuffix));
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
     dialog.setOption(QFileDialog::ReadOnly, false);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    if (execWithKeyboard(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().constFirst().toStdString();
 }
 
