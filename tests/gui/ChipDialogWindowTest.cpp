@@ -93,7 +93,7 @@ TEST_F(ChipDialogWindowTest, OpeningEveryDialogWritesNothingAndShowsWhatTheChipA
     ChipDialogWindow* event = loaded("EventICForm");
     EXPECT_EQ(shown(event, "EventCmdCombo"), "0: no Command");
     EXPECT_EQ(shown(event, "EventModeBit3210Combo"), "7: Count-Rate 1:256 MCs");
-    EXPECT_EQ(shown(event, "I2CRegCombo"), "3: @Reg#3");
+    EXPECT_EQ(shown(event, "I2CRegCombo"), "");  // the bus reads register 9: none of the six listed
     EXPECT_EQ(combo(event, "I2CRegCombo")->count(), 6);
     EXPECT_EQ(combo(event, "I2CCmdCombo")->count(), 8);
     EXPECT_FALSE(combo(event, "I2CCmdCombo")->isEditable());

@@ -160,7 +160,7 @@ void I2CControllerForm::showSelections(const RegisterSnapshot& registers) {
     const IoPortMap& p = ioPortMap();
     select(devices_, i2cDeviceEntryShown(registers[p.I2CDevIDPort]));
     select(commands_, i2cCommandEntryShown(registers[p.I2CCmdPort]));
-    select(registers_, i2cRegisterEntryShown(registers[p.I2CRegAdrPort]));
+    select(registers_, i2cRegisterEntryShown(registers[p.I2CRegAdrPort], registers[p.I2CCmdPort]));
 }
 
 void I2CControllerForm::showBuffers(const RegisterSnapshot& registers) {
