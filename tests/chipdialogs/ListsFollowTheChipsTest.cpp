@@ -4,9 +4,13 @@
 #include "chipdialogs/BufferDialogs.h"
 #include "chipdialogs/ChipDialogCatalog.h"
 #include "chipdialogs/ChipDialogReadings.h"
+#include "chipdialogs/ClockDialog.h"
 #include "chipdialogs/DisplayDialogLists.h"
+#include "chipdialogs/EventDialog.h"
 #include "chipdialogs/I2cControllerDialog.h"
+#include "chipdialogs/KeyboardDialog.h"
 #include "chipdialogs/PortDialog.h"
+#include "chipdialogs/SensorDialog.h"
 #include "periphery/ChipsFixture.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +24,10 @@ namespace {
 constexpr int kDevice = 1;  // the I/O device the buffer chips work on
 constexpr int kPortBit = 0;
 constexpr int kDisplayBit = 1;
+constexpr int kEventBit = 2;
+constexpr int kClockBit = 3;
+constexpr int kSensorBit = 4;
+constexpr int kKeyboardBit = 5;
 constexpr int kOutputBit = 6;
 constexpr int kInputBit = 7;
 
@@ -65,6 +73,142 @@ protected:
         poke(ports.InModePort, mode);
     }
 };
+
+TEST_F(ListsFollowTheChipsTest, ClockListsShowWhatTheChipRunsAndTakes) {
+    const ChipDialogDescription& d = clockDialogDescription();
+    const RegisterList& commands = list(d, "ClockCmdCombo");
+    ClockChipState& clock = core.clockChip().state;
+    auto bytes = [](const std::array<int, 4>& ports) {
+        std::array<int, 4> b{};
+        for (std::size_t i = 0; i < 4; ++i) b[i] = peek(ports[i]);
+        return b;
+    };
+    for (int value = 0; value < 256; ++value) {
+        SCOPED_TRACE(value);
+        // Time 655 s and date day 12 to set, offsets apart from both and from 0.
+        clock.ClockTimeOffset = 5;
+        clock.ClockDateOffset = 7 * 86400;
+        pokeAll(ports.ClockTimePort[0], {0x00, 0x01, 0x00, 0x00, 0x00, 0x10, 0x00, 0x00, value, 0});
+        const auto time = bytes(ports.ClockTimePort);
+        const auto date = bytes(ports.ClockDatePort);
+        dmaRead(kClockBit);
+        dmaWrite(kClockBit);
+        int ran = entryNamed(commands, "no Command");
+        if (clock.ClockTimeOffset != 5) ran = entryNamed(commands, clock.ClockTimeOffset == 0 ? "Synchronize Time" : "Set Time");
+        else if (clock.ClockDateOffset != 7 * 86400) ran = entryNamed(commands, clock.ClockDateOffset == 0 ? "Synchronize Date" : "Set Date");
+        else if (bytes(ports.ClockTimePort) != time) ran = entryNamed(commands, "Get Time");
+        else if (bytes(ports.ClockDatePort) != date) ran = entryNamed(commands, "Get Date");
+        poke(ports.ClockCmdPort, value);
+        EXPECT_EQ(shown(commands), ran);
+
+        // The mode as the chip decodes it.
+        poke(ports.ClockCmdPort, 0);
+        poke(ports.ClockModePort, value);
+        dmaRead(kClockBit);
+        EXPECT_EQ(shown(list(d, "ClockModeBit7Combo")), clock.ClockIRQEnable);
+        EXPECT_EQ(shown(list(d, "ClockModeBit6Combo")), clock.ClockDateFormat);
+        EXPECT_EQ(clockDateInterval(shown(list(d, "ClockModeBit54Combo"))), clock.ClockDateInterval);
+        EXPECT_EQ(shown(list(d, "ClockModeBit3Combo")), clock.ClockTimeFormat);
+        EXPECT_EQ(clockTimeInterval(shown(list(d, "ClockModeBit210Combo"))), clock.ClockTimeInterval);
+    }
+}
+
+TEST_F(ListsFollowTheChipsTest, EventListsShowWhatTheChipRunsAndTakes) {
+    const ChipDialogDescription& d = eventDialogDescription();
+    const RegisterList& commands = list(d, "EventCmdCombo");
+    EventChipState& event = core.eventChip().state;
+    for (int value = 0; value < 256; ++value) {
+        SCOPED_TRACE(value);
+        event.EventCounter = 0x55;
+        machine().IRQRequest = {};
+        pokeAll(ports.EventValuePort[0], {0xEE, 0, 0, 0, value, 0});
+        dmaRead(kEventBit);
+        dmaWrite(kEventBit);
+        int ran = entryNamed(commands, "no Command");
+        if (event.EventCounter != 0x55) ran = entryNamed(commands, "Set EvntCnt");
+        else if (peek(ports.EventValuePort[0]) != 0xEE) ran = entryNamed(commands, "Get EvntCnt");
+        else if (machine().IRQRequest[0] != 0) ran = entryNamed(commands, "Rise IRQ");
+        poke(ports.EventCmdPort, value);
+        EXPECT_EQ(shown(commands), ran);
+
+        pokeAll(ports.EventCmdPort, {0, value});
+        dmaRead(kEventBit);
+        EXPECT_EQ(shown(list(d, "EventModeBit7Combo")), event.EventEnable);
+        EXPECT_EQ(shown(list(d, "EventModeBit6Combo")), event.EventCountDown);
+        EXPECT_EQ(shown(list(d, "EventModeBit5Combo")), event.EventPrescMode);
+        EXPECT_EQ(shown(list(d, "EventModeBit4Combo")), event.Event16Bit);
+        EXPECT_EQ(shown(list(d, "EventModeBit3210Combo")), event.EventPrescExp);
+    }
+}
+
+TEST_F(ListsFollowTheChipsTest, SensorListsShowWhatTheChipRunsAndTakes) {
+    const ChipDialogDescription& d = sensorDialogDescription();
+    const RegisterList& commands = list(d, "SensorCmdCombo");
+    SensorChipState& sensor = core.sensorChip().state;
+    auto pair = [](const std::array<int, 2>& p) { return peek(p[0]) * 256 + peek(p[1]); };
+    for (int value = 0; value < 256; ++value) {
+        SCOPED_TRACE(value);
+        sensor.SensorValue = 100;
+        sensor.SensorSampleCount = 200;
+        sensor.SensorLevelCount = 300;
+        sensor.SensorAlertMax = 400;
+        sensor.SensorAlertMin = 500;
+        sensor.SensorLevelMax = 600;
+        sensor.SensorLevelMin = 700;
+        for (int a = ports.SensorValuePort[0]; a <= ports.SensorCounterPort[1]; ++a) poke(a, a & 1 ? 0x0B : 0x0A);
+        pokeAll(ports.SensorCmdPort, {value, 0});
+        dmaRead(kSensorBit);
+        dmaWrite(kSensorBit);
+        int ran = entryNamed(commands, "no Command");
+        if (sensor.SensorSampleCount == 0) ran = entryNamed(commands, "Clear Sampled Cnts");
+        else if (sensor.SensorLevelCount == 0) ran = entryNamed(commands, "Clear Hit Cnts");
+        else if (sensor.SensorLevelMax != 600) ran = entryNamed(commands, "Set Sensor-Level Max");
+        else if (sensor.SensorAlertMax != 400) ran = entryNamed(commands, "Set Alert-Level Max");
+        else if (sensor.SensorLevelMin != 700) ran = entryNamed(commands, "Set Sensor-Level Min");
+        else if (sensor.SensorAlertMin != 500) ran = entryNamed(commands, "Set Alert-Level Min");
+        else if (pair(ports.SensorValuePort) == 100) ran = entryNamed(commands, "Get Sensor Data");
+        else if (pair(ports.SensorCounterPort) == 200) ran = entryNamed(commands, "Get Sampled Cnts");
+        else if (pair(ports.SensorCounterPort) == 300) ran = entryNamed(commands, "Get Hit Cnts");
+        else if (pair(ports.SensorAlertMaxPort) == 400) ran = entryNamed(commands, "Get Alert-Level Max");
+        else if (pair(ports.SensorAlertMinPort) == 500) ran = entryNamed(commands, "Get Alert-Level Min");
+        poke(ports.SensorCmdPort, value);
+        EXPECT_EQ(shown(commands), ran);
+
+        pokeAll(ports.SensorCmdPort, {0, value});
+        poke(ports.SensorChannelPort[1], value);
+        dmaRead(kSensorBit);
+        EXPECT_EQ(shown(list(d, "SensorModeBit210Combo")), sensor.SensorRate);
+        // The channel the chip samples: the random ones by number, the others by their waveform.
+        const int channel = shown(list(d, "SensorKanalCombo"));
+        if (channel >= 9) {
+            EXPECT_EQ(sensor.SensorChannel, channel);
+        } else {
+            for (double e : {1.0, 3.0, 8.0, 12.5, 17.0, 19.75})
+                EXPECT_DOUBLE_EQ(sensorWaveform(sensor.SensorChannel, e), sensorWaveform(channel, e)) << e;
+        }
+    }
+}
+
+TEST_F(ListsFollowTheChipsTest, KeyboardListsShowWhatTheChipRunsAndTakes) {
+    const ChipDialogDescription& d = keyboardDialogDescription();
+    const RegisterList& commands = list(d, "KeyCmdCombo");
+    for (int value = 0; value < 256; ++value) {
+        SCOPED_TRACE(value);
+        // Unbuffered: an update takes the recent key (none), a clear also empties the ring's pointers.
+        pokeAll(ports.KeyHeadPort, {3, 5, 0x55});
+        pokeAll(ports.KeyCmdPort, {value, 0});
+        dmaWrite(kKeyboardBit);
+        int ran = entryNamed(commands, "no Command");
+        if (peek(ports.KeyHeadPort) == 0) ran = entryNamed(commands, "Clear Buffer");
+        else if (peek(ports.KeyCodePort) != 0x55) ran = entryNamed(commands, "Update Buffer");
+        poke(ports.KeyCmdPort, value);
+        EXPECT_EQ(shown(commands), ran);
+
+        pokeAll(ports.KeyCmdPort, {0, value});
+        dmaRead(kKeyboardBit);
+        EXPECT_EQ(shown(list(d, "KeyModeBit210Combo")), pad().KeyPadLayout);
+    }
+}
 
 TEST_F(ListsFollowTheChipsTest, OutputCommandListShowsTheCommandTheChipRuns) {
     const RegisterList& commands = list(outputBufferDialogDescription(), "OutputCmdCombo");
