@@ -317,7 +317,7 @@ void buildPeriphery(Builder& b) {
     constexpr int kPadY = 364;
     constexpr int kPadW = 217;
     const int pad = b.frame("KeyPadFrame", {kPadX, kPadY, kPadW, 253}, "Key Pad");
-    b.add("PeripheryICImage(9)", ControlKind::Image, pad, {kPadW - 24, 2, 20, 14}, "IC");
+    b.add("PeripheryICImage(9)", ControlKind::Image, pad, {kPadW - 24, 1, 20, 14}, "IC");  // above the keys
     for (int k = 0; k < 80; ++k) {
         b.add(arrayName("PF", k), ControlKind::Check, pad, {3 + 13 * (k % 16), 18 + 46 * (k / 16), 13, 44});
     }
