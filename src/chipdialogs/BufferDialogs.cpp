@@ -14,6 +14,9 @@ constexpr const IoPortMap& kPorts = kDialogPorts;
 constexpr std::array<std::string_view, 4> kOutputCommands = {"0: no Command", "1: Write Data To Destination",
                                                              "2: Set Data-File Pointer", "3: Reset Data-File"};
 constexpr std::array<std::string_view, 2> kInputCommands = {"0: no Command", "1: Read Data From Source"};
+// The output chip runs B6H And 3, the input chip bit 0 of BEH.
+int outputCommand(int value, const RegisterSnapshot&) { return value & 3; }
+int inputCommand(int value, const RegisterSnapshot&) { return value & 1; }
 // A mode above 2 acts as mode 0 in the chips, so the list shows entry 0 for it.
 constexpr std::array<std::string_view, 3> kModes = {"0: Random Binary Mode", "1: Queque Mode (FIFO)",
                                                     "2: Stack Mode  (LIFO)"};
@@ -52,11 +55,11 @@ constexpr auto kInputBoxes = boxes({"InputIOTextBox(0)", "InputIOTextBox(1)", "I
 constexpr TwipsRect kCommandPlace{120, 1080, 3825, 330};
 constexpr TwipsRect kModePlace{120, 1680, 3855, 330};
 constexpr std::array<RegisterList, 2> kOutputLists = {{
-    {"OutputCmdCombo", kOutputPorts.command, 0xFF, 0, kOutputCommands, kCommandPlace},
+    {"OutputCmdCombo", kOutputPorts.command, 0xFF, 0, kOutputCommands, kCommandPlace, outputCommand},
     {"OutputModeCombo", kOutputPorts.mode, 0xFF, 0, kModes, kModePlace},
 }};
 constexpr std::array<RegisterList, 2> kInputLists = {{
-    {"InputCmdCombo", kInputPorts.command, 0xFF, 0, kInputCommands, kCommandPlace},
+    {"InputCmdCombo", kInputPorts.command, 0xFF, 0, kInputCommands, kCommandPlace, inputCommand},
     {"InputModeCombo", kInputPorts.mode, 0xFF, 0, kModes, kModePlace},
 }};
 

@@ -65,11 +65,12 @@ struct RegisterList {
     int shift;  // the field's lowest bit
     std::span<const std::string_view> entries;
     TwipsRect place;
-    // The entry the chip acts on for a stored register value, -1 when it
-    // acts on none of the entries (a mode without an entry). None: the
-    // field's entry when it has one, else entry 0 (commands out of range do
-    // nothing, which entry 0 names).
-    int (*shownEntry)(int registerValue) = nullptr;
+    // The entry the chip acts on for a stored register value, read with the
+    // other registers where the chip's mode decides it; -1 when it acts on
+    // none of the entries (a mode without an entry). None: the field's entry
+    // when it has one, else entry 0 (commands out of range do nothing, which
+    // entry 0 names).
+    int (*shownEntry)(int registerValue, const RegisterSnapshot& registers) = nullptr;
 };
 
 // A check box over one register bit.

@@ -2,6 +2,7 @@
 
 #include "core/JoinedText.h"
 #include "core/NumberText.h"
+#include "periphery/BusSteps.h"
 
 #include <array>
 #include <cstddef>
@@ -13,11 +14,18 @@ int listField(const RegisterList& list, int registerValue) {
     return ((registerValue & 0xFF) & list.mask) >> shift;
 }
 
-int shownListEntry(const RegisterList& list, int registerValue) {
+int shownListEntry(const RegisterList& list, const RegisterSnapshot& registers) {
     const int count = static_cast<int>(list.entries.size());
-    const int entry = list.shownEntry != nullptr ? list.shownEntry(registerValue & 0xFF) : listField(list, registerValue);
+    const int value = registers[list.address];
+    const int entry = list.shownEntry != nullptr ? list.shownEntry(value, registers) : listField(list, value);
     if (entry == -1 && list.shownEntry != nullptr) return -1;  // the rule names no entry: none is shown
     return entry >= 0 && entry < count ? entry : 0;
+}
+
+int shownListEntry(const RegisterList& list, int registerValue) {
+    RegisterSnapshot registers;
+    registers.set(list.address, registerValue);
+    return shownListEntry(list, registers);
 }
 
 int listWriteValue(const RegisterList& list, int registerValue, int entry) {
@@ -44,8 +52,11 @@ std::span<const std::string_view> i2cRegisterEntries(int count) {
 
 int i2cCommandEntry(int commandRegister) { return commandRegister & 7; }
 
-int i2cRegisterEntry(int registerAddressRegister, int count) {
-    return (registerAddressRegister & 0xFF) % registerCountOf(count);
+int i2cRegisterEntry(int registerAddressRegister, int commandRegister, int count) {
+    const int address = registerAddressRegister & 0xFF;
+    const int size = i2cTransferSize(commandRegister & 0xFF);
+    const int first = size == 0 ? address : address & -size;
+    return first < registerCountOf(count) ? first : -1;
 }
 
 std::vector<std::string> i2cRegisterLines(const RegisterSnapshot& registers, int device, int count) {

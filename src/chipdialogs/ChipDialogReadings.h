@@ -14,10 +14,12 @@ namespace tw {
 
 // The field of a list's register value: (value And mask) / 2^shift.
 int listField(const RegisterList& list, int registerValue);
-// The entry a list shows for a stored value: the entry the chip acts on
-// (the list's own rule, else the field's entry, else entry 0). Never outside
-// the list's entries, but -1 (none shown) where the list's rule says the chip
-// acts on none of them. Showing it writes nothing.
+// The entry a list shows for the stored registers: the entry the chip acts
+// on (the list's own rule, else the field's entry, else entry 0). Never
+// outside the list's entries, but -1 (none shown) where the list's rule says
+// the chip acts on none of them. Showing it writes nothing.
+int shownListEntry(const RegisterList& list, const RegisterSnapshot& registers);
+// The same for a value of the list's register, every other register 0.
 int shownListEntry(const RegisterList& list, int registerValue);
 // The register value after the user chose `entry`: (value And Not mask) Or
 // (entry * 2^shift And mask), a byte.
@@ -27,10 +29,12 @@ int listWriteValue(const RegisterList& list, int registerValue, int entry);
 std::span<const std::string_view> i2cCommandEntries();
 // "0: @Reg#0" .. "15: @Reg#F", the first `count` (1..16).
 std::span<const std::string_view> i2cRegisterEntries(int count);
-// The entries the chip dialogs' I2C lists show: 51H And 7, and 52H taken
-// modulo the register count (And 15 for 16 registers, Mod 6, And 7).
+// The entries the I2C lists show: the command by 51H And 7, and the register
+// a transfer starts at, 52H rounded down to a multiple of the transfer's size
+// (with no transfer commanded, 52H as it stands); -1 from `count` up, where
+// the bus reaches none of the device's registers.
 int i2cCommandEntry(int commandRegister);
-int i2cRegisterEntry(int registerAddressRegister, int count);
+int i2cRegisterEntry(int registerAddressRegister, int commandRegister, int count);
 
 // The lines of I2CRegList for a device: "00-07H: " and "08-0FH: " for 16
 // registers, one line "0-5H: " for 6, "0-7H: " for 8; each register as two

@@ -108,8 +108,12 @@ int displayFormatEntryFor(int commandRegister, int modeRegister) {
     return format < entries ? format : -1;
 }
 
-int commandEntryFor(CommandList list, int commandRegister) {
+int commandEntryFor(int commandRegister, int modeRegister) {
+    // The LCD runs no command in display formats 3 to 15.
+    if (displayDeviceOf(commandRegister) == DisplayDevice::DotMatrix && field(modeRegister, kDisplayFormatField, 4) > 2)
+        return 0;
     const int command = field(commandRegister, kCommandField, 0);
+    const CommandList list = commandListFor(commandRegister, modeRegister);
     const int entries = static_cast<int>(commandEntries(list, CommandWording::NoCommand).size());
     return command < entries ? command : 0;
 }
@@ -124,7 +128,7 @@ void showFormats(DisplayListView& v, int commandRegister, int modeRegister) {
 void showCommands(DisplayListView& v, int commandRegister, int modeRegister, CommandWording wording) {
     v.commands = commandListFor(commandRegister, modeRegister);
     v.wording = wording;
-    v.command = commandEntryFor(v.commands, commandRegister);
+    v.command = commandEntryFor(commandRegister, modeRegister);
 }
 
 }  // namespace
@@ -143,7 +147,7 @@ DisplayListView displayListsAfterChoice(const DisplayListView& before, DisplayLi
     DisplayListView v = before;
     switch (chosen) {
     case DisplayList::BufferFormat: v.bufferFormat = field(modeRegister, kBufferFormatField, 0); break;
-    case DisplayList::Command: v.command = commandEntryFor(v.commands, commandRegister); break;
+    case DisplayList::Command: v.command = commandEntryFor(commandRegister, modeRegister); break;
     case DisplayList::Device:
         v.device = field(commandRegister, kDeviceBit, 7);
         showFormats(v, commandRegister, modeRegister);

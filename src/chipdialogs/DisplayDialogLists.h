@@ -30,8 +30,9 @@ CommandList commandListFor(int commandRegister, int modeRegister);
 
 // Seven-segment layouts 6..15 and LCD formats 3..15 have no entry: -1.
 int displayFormatEntryFor(int commandRegister, int modeRegister);
-// Commands without an entry do nothing: "0: no Command".
-int commandEntryFor(CommandList list, int commandRegister);
+// Commands without an entry, and every command of the LCD in display
+// formats 3..15, do nothing: "0: no Command".
+int commandEntryFor(int commandRegister, int modeRegister);
 
 // What the four lists show.
 struct DisplayListView {

@@ -33,7 +33,7 @@ std::string i2cRegisterAddressEntry(int index) { return hexByte(index) + "H"; }
 
 int i2cDeviceEntryShown(int value) { return value >= 1 && value <= kI2cListedDevices ? value : 0; }
 int i2cCommandEntryShown(int value) { return i2cCommandEntry(value); }
-int i2cRegisterEntryShown(int value) { return value >= 0 && value < kI2cRegisterEntryCount ? value : -1; }
+int i2cRegisterEntryShown(int value, int command) { return i2cRegisterEntry(value, command, kI2cRegisterEntryCount); }
 
 std::string I2CCfgLabel(const RegisterSnapshot& registers) {
     const IoPortMap& p = ioPortMap();

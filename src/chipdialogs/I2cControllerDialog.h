@@ -22,10 +22,11 @@ std::string i2cRegisterAddressEntry(int index);  // "00H" to "0FH"
 
 // The entry a list shows for a register value: the one the bus acts on. A
 // device id outside 1..8 names no device; a command acts by its bits 0..2;
-// a register address from 10H up has no entry (-1). Showing writes nothing.
+// a register address is the register the commanded transfer starts at
+// (i2cRegisterEntry), none (-1) from 10H up. Showing writes nothing.
 int i2cDeviceEntryShown(int value);
 int i2cCommandEntryShown(int value);
-int i2cRegisterEntryShown(int value);
+int i2cRegisterEntryShown(int value, int command);
 
 // The status text: seven lines, each ended by CR LF.
 std::string I2CCfgLabel(const RegisterSnapshot& registers);

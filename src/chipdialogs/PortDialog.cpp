@@ -19,9 +19,13 @@ constexpr std::array<std::string_view, 2> kBinaryCharacter = {"0: Binary", "1: C
 constexpr std::array<std::string_view, 4> kLcdCommands = {"0: no Command", "1: Set Pixel", "2: Invert", "3: Clear"};
 constexpr std::array<std::string_view, 2> kLcdModes = {"0: Char Mode", "1: Pixel Mode"};
 
-int bitZero(int value) { return value & 1; }
+int bitZero(int value, const RegisterSnapshot&) { return value & 1; }
 // Mode 2 of the seven-segment digit and of the LCD has no entry.
-int moduloThree(int value) { return value % 3 < 2 ? value % 3 : -1; }
+int moduloThree(int value, const RegisterSnapshot&) { return value % 3 < 2 ? value % 3 : -1; }
+// The LCD runs no command in its mode 2 (6FH Mod 3).
+int lcdCommand(int value, const RegisterSnapshot& registers) {
+    return registers[kPorts.LCD8x6ModePort] % 3 == 2 ? 0 : value;
+}
 
 constexpr int kRow1 = 450;
 constexpr int kRow2 = 1170;
@@ -36,7 +40,7 @@ constexpr std::array<RegisterList, 5> kLists = {{
     {"Segment7ModeCombo", kPorts.Segment7ModePort, 0xFF, 0, kBinaryCharacter, {3450, kRow1, 1620, kListHeight},
      moduloThree},
     {"PegelModeCombo", kPorts.PegelModePort, 0xFF, 0, kBinaryLinear, {1050, kRow2, 1545, kListHeight}, bitZero},
-    {"LCD8x6CmdCombo", kPorts.LCD8x6CmdPort, 0xFF, 0, kLcdCommands, {90, kRow4, 2400, kListHeight}},
+    {"LCD8x6CmdCombo", kPorts.LCD8x6CmdPort, 0xFF, 0, kLcdCommands, {90, kRow4, 2400, kListHeight}, lcdCommand},
     {"LCD8x6ModeCombo", kPorts.LCD8x6ModePort, 0xFF, 0, kLcdModes, {2610, kRow4, 2400, kListHeight}, moduloThree},
 }};
 

@@ -52,6 +52,7 @@ constexpr int kDmaWriteTrunkX = 662;
 constexpr int kDmaReadTrunkX = 670;
 constexpr int kChipX = 682;
 constexpr int kChipW = 181;
+constexpr int kChipPinsW = 4;  // between the last trunk and the chip frames
 
 void buildCpu(Builder& b) {
     // The current microcode word.
@@ -274,18 +275,19 @@ void buildPeriphery(Builder& b) {
             b.add(arrayName("IRQStatusLabel", n - 1), ControlKind::Label, f, {114, 2, 36, 12},
                   "IRQ #" + std::to_string(n - 2), false);
         }
-        // The chip's pin sits at its top corner, above the lines that join it;
-        // the lines meet the trunks level with the chip's middle, packed
-        // closer where the chip is one row high.
+        // The lines meet the trunks level with the chip's middle, packed
+        // closer where the chip is one row high, and end on the chip's pins
+        // beside its frame, clear of its caption.
         const bool oneRow = c.h < 40;
-        b.add(arrayName("PeripheryICImage", n + 1), ControlKind::Image, -1, {kChipX - 6, c.y, 6, oneRow ? 3 : 8}, "IC");
         const int ly = c.y + c.h / 2;
         const int pitch = oneRow ? 4 : 5;
         const int top = ly - (oneRow ? 6 : 8);
-        b.line(arrayName("I2CBus", n + 1), {kI2CTrunkX + 3, top, kChipX - kI2CTrunkX - 3, 3});
-        if (n >= 2) b.line(arrayName("IRQBus", n - 2), {kIrqTrunkX + 3, top + pitch, kChipX - kIrqTrunkX - 3, 3});
-        b.line(arrayName("DMASchreibBus", n + 1), {kDmaWriteTrunkX + 3, top + 2 * pitch, kChipX - kDmaWriteTrunkX - 3, 3});
-        b.line(arrayName("DMALeseBus", n + 1), {kDmaReadTrunkX + 3, top + 3 * pitch, kChipX - kDmaReadTrunkX - 3, 3});
+        const int pins = kChipX - kChipPinsW;
+        b.add(arrayName("PeripheryICImage", n + 1), ControlKind::Image, -1, {pins, top, kChipPinsW, 3 * pitch + 3}, "PINS");
+        b.line(arrayName("I2CBus", n + 1), {kI2CTrunkX + 3, top, pins - kI2CTrunkX - 3, 3});
+        if (n >= 2) b.line(arrayName("IRQBus", n - 2), {kIrqTrunkX + 3, top + pitch, pins - kIrqTrunkX - 3, 3});
+        b.line(arrayName("DMASchreibBus", n + 1), {kDmaWriteTrunkX + 3, top + 2 * pitch, pins - kDmaWriteTrunkX - 3, 3});
+        b.line(arrayName("DMALeseBus", n + 1), {kDmaReadTrunkX + 3, top + 3 * pitch, pins - kDmaReadTrunkX - 3, 3});
 
         if (n == 0) {
             b.add("Seg7LedCtl", ControlKind::Display, f, {4, 17, 30, 44}, "seg7:2");
@@ -309,18 +311,19 @@ void buildPeriphery(Builder& b) {
         }
     }
     // The key pad at 9540, 5460 twips in the size its key layouts are computed
-    // for (3255 x 3795 twips); its pin on the right, clear of the address bus.
+    // for (3255 x 3795 twips). Its image and the I/O device's stand in their
+    // frames' title rows, left of what is there on the right.
     constexpr int kPadX = 636;
     constexpr int kPadY = 364;
     constexpr int kPadW = 217;
-    b.add("PeripheryICImage(9)", ControlKind::Image, -1, {kPadX + kPadW + 1, kPadY + 1, 6, 8}, "IC");
     const int pad = b.frame("KeyPadFrame", {kPadX, kPadY, kPadW, 253}, "Key Pad");
+    b.add("PeripheryICImage(9)", ControlKind::Image, pad, {kPadW - 24, 1, 20, 14}, "IC");  // above the keys
     for (int k = 0; k < 80; ++k) {
         b.add(arrayName("PF", k), ControlKind::Check, pad, {3 + 13 * (k % 16), 18 + 46 * (k / 16), 13, 44});
     }
     const int dev = b.frame("IODeviceFrame", {kPadX, kPadY + 256, kPadW, 30}, "IO Device");
     b.button(dev, "IODeviceButton", {kPadW - 62, 6, 58, 20}, "&Devices");
-    b.add("PeripheryICImage(10)", ControlKind::Image, -1, {kPadX + kPadW + 1, kPadY + 257, 6, 8}, "IC");
+    b.add("PeripheryICImage(10)", ControlKind::Image, dev, {kPadW - 86, 8, 20, 14}, "IC");
 }
 
 struct Table {

@@ -95,9 +95,12 @@ TEST(ChipDialogI2C, ListsAndTheirEntries) {
     EXPECT_EQ(i2cRegisterEntries(6).back(), "5: @Reg#5");
     EXPECT_EQ(i2cRegisterEntries(8).back(), "7: @Reg#7");
 
-    struct Case { int value; int count; int entry; };
-    const Case cases[] = {{0x09, 6, 3}, {0x05, 6, 5}, {0x1F, 16, 15}, {0x0B, 8, 3}, {0xFF, 6, 3}, {0x100 + 2, 16, 2}};
-    for (const Case& c : cases) EXPECT_EQ(i2cRegisterEntry(c.value, c.count), c.entry) << c.value << "/" << c.count;
+    // The register a transfer starts at; none beyond the device's registers.
+    struct Case { int value; int command; int count; int entry; };
+    const Case cases[] = {{0x09, 0, 6, -1}, {0x05, 0, 6, 5}, {0x1F, 3, 16, -1}, {0x0F, 2, 16, 15}, {0x0B, 7, 8, -1},
+                          {0x07, 6, 8, 4},  {0x05, 1, 16, 5}, {0x05, 5, 6, 4},  {0xFF, 0, 6, -1}, {0x100 + 2, 0, 16, 2}};
+    for (const Case& c : cases)
+        EXPECT_EQ(i2cRegisterEntry(c.value, c.command, c.count), c.entry) << c.value << "/" << c.command << "/" << c.count;
     EXPECT_EQ(i2cCommandEntry(0x0B), 3);
     EXPECT_EQ(i2cCommandEntry(0xFF), 7);
 }

@@ -140,7 +140,7 @@ TEST_F(DisplayDialogTest, ListsShowTheEntriesTheChipActsOn) {
         {0x81, 0x0E, 14, 1, DisplayDevice::DotMatrix, 0, CommandList::LcdCharacter, 1},
         {0x8A, 0x10, 0, 1, DisplayDevice::DotMatrix, 1, CommandList::LcdGraphic, 10},
         {0x90, 0x2F, 15, 1, DisplayDevice::DotMatrix, 2, CommandList::LcdPixel, 16},
-        {0x93, 0x5C, 12, 1, DisplayDevice::DotMatrix, -1, CommandList::LcdCharacter, 19},  // format 5: the LCD's mode 0
+        {0x93, 0x5C, 12, 1, DisplayDevice::DotMatrix, -1, CommandList::LcdCharacter, 0},  // format 5: mode 0, no command
         {0x94, 0x20, 0, 1, DisplayDevice::DotMatrix, 2, CommandList::LcdPixel, 0},        // command 20: none
     };
     for (const ListCase& c : cases) {

@@ -48,7 +48,7 @@ TEST_F(I2cControllerDialogTest, ListsShowTheEntryTheBusActsOn) {
     for (const Case& c : cases) {
         EXPECT_EQ(i2cDeviceEntryShown(c.value), c.device) << c.value;
         EXPECT_EQ(i2cCommandEntryShown(c.value), c.command) << c.value;
-        EXPECT_EQ(i2cRegisterEntryShown(c.value), c.reg) << c.value;
+        EXPECT_EQ(i2cRegisterEntryShown(c.value, 0), c.reg) << c.value;
     }
         EXPECT_EQ(i2cRegisterAddressEntry(0), "00H");
     EXPECT_EQ(i2cRegisterAddressEntry(15), "0FH");

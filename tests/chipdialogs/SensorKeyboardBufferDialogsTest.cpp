@@ -92,8 +92,10 @@ TEST(ChipDialogLists, SensorKeyboardAndBuffersShowWhatTheChipDoes) {
         {keyboardDialogDescription(), "KeyModeBit210Combo", 0x35, 5},
         {outputBufferDialogDescription(), "OutputModeCombo", 0x05, 0},  // a mode above 2 acts as 0
         {outputBufferDialogDescription(), "OutputModeCombo", 0x02, 2},
-        {outputBufferDialogDescription(), "OutputCmdCombo", 0x07, 0},
-        {inputBufferDialogDescription(), "InputCmdCombo", 0x03, 0},
+        {outputBufferDialogDescription(), "OutputCmdCombo", 0x07, 3},   // the chip takes B6H And 3
+        {outputBufferDialogDescription(), "OutputCmdCombo", 0x04, 0},
+        {inputBufferDialogDescription(), "InputCmdCombo", 0x03, 1},     // and bit 0 of BEH
+        {inputBufferDialogDescription(), "InputCmdCombo", 0x02, 0},
         {inputBufferDialogDescription(), "InputCmdCombo", 0x01, 1},
         {inputBufferDialogDescription(), "InputModeCombo", 0x01, 1},
     };

@@ -182,7 +182,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const ChipDialogDescription* dialog : chipDialogDescriptions()) {
         if (dialog->statusText != nullptr) (void)dialog->statusText(registers, m.Sprache);
         for (const RegisterList& list : dialog->lists) {
-            const int entry = shownListEntry(list, registers[list.address]);
+            const int entry = shownListEntry(list, registers);
             TW_CHECK(entry >= -1 && entry < static_cast<int>(list.entries.size()));
         }
         if (dialog->i2c.device != 0) (void)i2cRegisterLines(registers, dialog->i2c.device, dialog->i2c.registerCount);

@@ -63,6 +63,8 @@ TEST_F(ChipDialogWindowTest, OpeningEveryDialogWritesNothingAndShowsWhatTheChipA
     poke(0x51, 0x0B);
     poke(0x52, 0x09);
     poke(0x86, 0x1234);  // a value a work file may hold
+    poke(0xB6, 0x07);    // the output chip runs 7 And 3
+    poke(0xBE, 0x03);    // the input chip bit 0
     machine().I2CRegs[3][5] = 0xFF;
     const auto before = lowCells();
     for (const ChipDialogDescription* d : chipDialogDescriptions()) {
@@ -90,10 +92,13 @@ TEST_F(ChipDialogWindowTest, OpeningEveryDialogWritesNothingAndShowsWhatTheChipA
     EXPECT_NE(clock->statusText().find("Command: Port[8EH]= 0AH"), std::string::npos);  // the raw value
     EXPECT_EQ(child<QLabel>(clock, "ClockICCfgLabel")->text().toStdString().find('\r'), std::string::npos);
 
+    EXPECT_EQ(shown(loaded("OutputBufferICForm"), "OutputCmdCombo"), "3: Reset Data-File");
+    EXPECT_EQ(shown(loaded("InputBufferICForm"), "InputCmdCombo"), "1: Read Data From Source");
+
     ChipDialogWindow* event = loaded("EventICForm");
     EXPECT_EQ(shown(event, "EventCmdCombo"), "0: no Command");
     EXPECT_EQ(shown(event, "EventModeBit3210Combo"), "7: Count-Rate 1:256 MCs");
-    EXPECT_EQ(shown(event, "I2CRegCombo"), "3: @Reg#3");
+    EXPECT_EQ(shown(event, "I2CRegCombo"), "");  // the bus reads register 9: none of the six listed
     EXPECT_EQ(combo(event, "I2CRegCombo")->count(), 6);
     EXPECT_EQ(combo(event, "I2CCmdCombo")->count(), 8);
     EXPECT_FALSE(combo(event, "I2CCmdCombo")->isEditable());

@@ -218,6 +218,18 @@ TEST_F(ControllerDialogsTest, I2cListsShowTheEntryTheBusActsOn) {
     EXPECT_EQ(peek(0x51), 0x0B);
 }
 
+// A chosen command's size moves the register the transfer starts at; the address stays as stored.
+TEST_F(ControllerDialogsTest, I2cRegisterListFollowsAChosenCommand) {
+    poke(0x52, 0x05);
+    open<I2CControllerForm>();
+    EXPECT_EQ(child<QComboBox>("I2CRegCombo")->currentText(), "05H");
+    auto* commands = child<QComboBox>("I2CCmdCombo");
+    commands->setCurrentIndex(6);
+    emit commands->activated(6);
+    EXPECT_EQ(child<QComboBox>("I2CRegCombo")->currentText(), "04H");  // four bytes from register 4
+    EXPECT_EQ(peek(0x52), 0x05);
+}
+
 TEST_F(ControllerDialogsTest, I2cReadBufferBoxesWriteNothing) {
     poke(0x58, 0x11);
     open<I2CControllerForm>();

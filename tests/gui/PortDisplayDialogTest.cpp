@@ -102,6 +102,7 @@ TEST_F(PortDisplayDialogTest, DeviceThenFormatChoiceEndsInTheGraphicCommandList)
     EXPECT_EQ(entries(w, "DisplayFormatModeCombo"),
               (QStringList{"0: Character/Text", "1: 8Bit Graphic", "2: Pixel/SinglePixel"}));
     EXPECT_EQ(combo(w, "DisplayFormatModeCombo")->currentIndex(), -1);  // format 4 runs no LCD command
+    EXPECT_EQ(shown(w, "Bit6543210CmdCombo"), "0: no Command");
     EXPECT_EQ(entries(w, "Bit6543210CmdCombo").value(16), "16: Char-Set #1   0-63");
 
     choose(w, "DisplayFormatModeCombo", 1);
@@ -155,6 +156,19 @@ TEST_F(PortDisplayDialogTest, PortListsWriteTheWholeRegister) {
     choose(w, "Segment7ModeCombo", 1);
     EXPECT_EQ(peek(0x64), 0x01);
     EXPECT_EQ(shown(w, "Segment7ModeCombo"), "1: Character");
+}
+
+// The LCD runs no command in its mode 2; choosing another mode shows the stored command at once.
+TEST_F(PortDisplayDialogTest, LcdCommandListFollowsAChosenMode) {
+    machine().RAMROMTracking = 0;
+    poke(0x6E, 0x02);
+    poke(0x6F, 0x02);
+    ChipDialogWindow* w = open("PortICForm");
+    EXPECT_EQ(shown(w, "LCD8x6CmdCombo"), "0: no Command");
+    choose(w, "LCD8x6ModeCombo", 0);
+    EXPECT_EQ(peek(0x6F), 0x00);
+    EXPECT_EQ(shown(w, "LCD8x6CmdCombo"), "2: Invert");
+    EXPECT_EQ(peek(0x6E), 0x02);
 }
 
 TEST_F(PortDisplayDialogTest, TextsInBothLanguages) {

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace tw {
 namespace {
@@ -126,6 +128,43 @@ TEST(DiagramLayout, TheKeyPadHasTheSizeItsKeysAreLaidOutIn) {
     EXPECT_EQ(diagramControls()[static_cast<std::size_t>(controlIndex("KeyPadFrame"))].text, "Key Pad");
     // The trunks end above it: every chip they join lies higher.
     for (int n = 0; n < 8; ++n) EXPECT_LE(at(arrayName("ICFrame", n)).bottom(), pad.y) << n;
+}
+
+// A chip's image is the pin row its bus lines end on, beside its frame: it
+// covers no part of the frame, its caption or its corner, and reaches no
+// higher or lower than its lines. The key pad's and the I/O device's stand
+// inside their frames.
+TEST(DiagramLayout, ChipImagesArePinRowsWhereTheirLinesEnd) {
+    for (int n = 0; n < 8; ++n) {
+        SCOPED_TRACE(n);
+        const Rect frame = at(arrayName("ICFrame", n));
+        const Rect pins = at(arrayName("PeripheryICImage", n + 1));
+        EXPECT_FALSE(overlaps(pins, frame));
+        EXPECT_EQ(pins.x + pins.w, frame.x);
+        std::vector<std::string> lines = {arrayName("I2CBus", n + 1), arrayName("DMASchreibBus", n + 1),
+                                          arrayName("DMALeseBus", n + 1)};
+        if (n >= 2) lines.push_back(arrayName("IRQBus", n - 2));
+        int top = pins.bottom();
+        int bottom = pins.y;
+        for (const std::string& name : lines) {
+            const Rect line = at(name);
+            EXPECT_EQ(line.x + line.w, pins.x) << name;
+            EXPECT_TRUE(overlaps({line.x, line.y, line.w + 1, line.h}, pins)) << name;
+            top = std::min(top, line.y);
+            bottom = std::max(bottom, line.bottom());
+        }
+        EXPECT_EQ(pins.y, top);
+        EXPECT_EQ(pins.bottom(), bottom);
+        if (frame.h >= 40) {
+            EXPECT_GE(pins.y, frame.y + 16);  // below the caption row
+        }
+    }
+    const auto& controls = diagramControls();
+    for (const auto& [image, frame] : {std::pair{"PeripheryICImage(9)", "KeyPadFrame"},
+                                       std::pair{"PeripheryICImage(10)", "IODeviceFrame"}}) {
+        const ControlEntry& c = controls[static_cast<std::size_t>(controlIndex(image))];
+        EXPECT_EQ(c.parent, controlIndex(frame)) << image;
+    }
 }
 
 // Each connection ends on the element it leads to.

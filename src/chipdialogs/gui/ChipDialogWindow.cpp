@@ -351,7 +351,13 @@ std::span<const std::string_view> ChipDialogWindow::listEntries(int list) const 
     return description_.lists[static_cast<std::size_t>(list)].entries;
 }
 
-void ChipDialogWindow::listChosen(int, int) { refresh(); }
+// A mode may decide what another list shows; the chosen list keeps the choice.
+void ChipDialogWindow::listChosen(int chosen, int) {
+    for (int i = 0; i < static_cast<int>(lists_.size()); ++i) {
+        if (i != chosen) fillList(i);
+    }
+    refresh();
+}
 
 void ChipDialogWindow::fillList(int i) {
     const std::size_t at = static_cast<std::size_t>(i);
@@ -371,7 +377,7 @@ int ChipDialogWindow::shownEntry(int i) const {
     const RegisterList& l = description_.lists[static_cast<std::size_t>(i)];
     RegisterList shown = l;
     shown.entries = listEntries(i);
-    return shownListEntry(shown, cell(l.address));
+    return shownListEntry(shown, RegisterSnapshot::ofMachine());
 }
 
 void ChipDialogWindow::rebuild() {
@@ -381,7 +387,8 @@ void ChipDialogWindow::rebuild() {
         const QSignalBlocker quietCommand(i2cCommand_);
         const QSignalBlocker quietRegister(i2cRegister_);
         i2cCommand_->setCurrentIndex(i2cCommandEntry(cell(p.I2CCmdPort)));
-        i2cRegister_->setCurrentIndex(i2cRegisterEntry(cell(p.I2CRegAdrPort), description_.i2c.registerCount));
+        i2cRegister_->setCurrentIndex(
+            i2cRegisterEntry(cell(p.I2CRegAdrPort), cell(p.I2CCmdPort), description_.i2c.registerCount));
         showRegisterLines();
     }
     refresh();

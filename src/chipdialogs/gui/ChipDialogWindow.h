@@ -48,7 +48,8 @@ protected:
 
     // Hooks for a dialog of its own: the entries a list offers now (the
     // description's by default; a change refills the list), and what follows
-    // a user's choice in a list (the status refresh by default).
+    // a user's choice in a list (the other lists re-read and the status
+    // refreshed by default).
     virtual std::span<const std::string_view> listEntries(int list) const;
     virtual void listChosen(int list, int entry);
     // The entry a list shows now, -1 for none (the description's reading of its register by default).

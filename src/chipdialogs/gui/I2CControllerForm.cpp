@@ -122,6 +122,10 @@ void I2CControllerForm::connectControls() {
     });
     connect(commands_, &QComboBox::activated, this, [this](int entry) {
         writeI2cCommand(entry);
+        // The transfer's size decides the register it starts at.
+        const RegisterSnapshot registers = RegisterSnapshot::ofMachine();
+        const IoPortMap& p = ioPortMap();
+        select(registers_, i2cRegisterEntryShown(registers[p.I2CRegAdrPort], registers[p.I2CCmdPort]));
         Refresh_I2CControllerStatus();
     });
     connect(registers_, &QComboBox::activated, this, [this](int entry) {
@@ -160,7 +164,7 @@ void I2CControllerForm::showSelections(const RegisterSnapshot& registers) {
     const IoPortMap& p = ioPortMap();
     select(devices_, i2cDeviceEntryShown(registers[p.I2CDevIDPort]));
     select(commands_, i2cCommandEntryShown(registers[p.I2CCmdPort]));
-    select(registers_, i2cRegisterEntryShown(registers[p.I2CRegAdrPort]));
+    select(registers_, i2cRegisterEntryShown(registers[p.I2CRegAdrPort], registers[p.I2CCmdPort]));
 }
 
 void I2CControllerForm::showBuffers(const RegisterSnapshot& registers) {

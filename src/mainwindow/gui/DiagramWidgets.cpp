@@ -49,6 +49,12 @@ void DiagramImage::paintEvent(QPaintEvent*) {
         p.drawPath(wave);
         return;
     }
+    if (kind_ == "PINS") {
+        // The edge of a chip where its bus lines end: the body with its contacts towards the lines.
+        p.fillRect(rect(), body);
+        p.fillRect(QRect(0, 0, 1, height()), pin);
+        return;
+    }
     // A chip package with pins on both long sides and its name.
     const bool small = r.width() < 24;
     const QRectF chip = small ? r : r.adjusted(4, 4, -4, -4);
