@@ -190,6 +190,16 @@ TEST_F(ChipDialogWindowTest, SendI2CFromTheClockDialogReadsTheChosenRegister) {
     EXPECT_EQ(child<QListWidget>(w, "I2CRegList")->item(1)->text(), "08-0FH: 00 00 C4 00 00 00 00 00 ");
 }
 
+TEST_F(ChipDialogWindowTest, SendWithARegisterTheListCannotShowKeepsTheStoredRegister) {
+    machine().I2CRegs[3][9] = 0x5A;
+    poke(0x51, 3);  // 3: Read  1Byte
+    poke(0x52, 9);  // beyond the event dialog's six registers
+    ChipDialogWindow* w = open("EventICForm");
+    ASSERT_EQ(combo(w, "I2CRegCombo")->currentIndex(), -1);
+    child<QPushButton>(w, "SendI2CRequestCmd")->click();
+    EXPECT_EQ(box(w, "I2CRdByte(0)")->text(), "5A");  // register 9 was read
+}
+
 TEST_F(ChipDialogWindowTest, IrqBoxDmaButtonAndPeripheryCycles) {
     ChipDialogWindow* clock = open("ClockICForm");
     auto* irq = child<QCheckBox>(clock, "IRQStatusCheck");

@@ -433,7 +433,9 @@ void ChipDialogWindow::sendI2C() {
     I2CRequest request;
     request.device = description_.i2c.device;
     request.command = std::max(i2cCommand_->currentIndex(), 0);
-    request.registerAddress = std::max(i2cRegister_->currentIndex(), 0);
+    // A register the list cannot show (none picked) stays as stored.
+    const int pickedRegister = i2cRegister_->currentIndex();
+    request.registerAddress = pickedRegister >= 0 ? pickedRegister : cell(ioPortMap().I2CRegAdrPort);
     for (std::size_t i = 0; i < 4; ++i) {
         validateWriteByte(static_cast<int>(i));
         request.writeBytes[i] = BaseStrToInt(joinedText("0", writeBytes_[i]->text().toStdString()), 16);
