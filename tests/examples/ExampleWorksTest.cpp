@@ -195,8 +195,8 @@ std::vector<std::string> shownFields(const MikroCodeWort& w) {
 std::map<int, std::vector<std::string>> wordRows(const std::string& part) {
     std::map<int, std::vector<std::string>> rows;
     for (const auto& cells : rowsOfClass(part, "word")) {
-        EXPECT_EQ(cells.size(), 11u);
-        if (cells.size() != 11u) continue;
+        EXPECT_EQ(cells.size(), 10u);
+        if (cells.size() != 10u) continue;
         EXPECT_TRUE(rows.emplace(std::stoi(cells[0], nullptr, 16), cells).second) << cells[0] << " shown twice";
     }
     return rows;

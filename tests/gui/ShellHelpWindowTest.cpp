@@ -3,9 +3,17 @@
 #include "core/gui/HelpWindow.h"
 #include "core/gui/QtText.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextLayout>
+#include <QTextTable>
 #include <gtest/gtest.h>
 
 namespace tw {
@@ -100,6 +108,43 @@ TEST_F(HelpWindowTest, EveryWindowHasAPageInBothLanguagesAndItsLinksResolve) {
                     << path.toStdString() << " -> " << target.toStdString();
             }
         }
+    }
+}
+
+// The examples page's bit fields, addresses and bytes are copied digit by
+// digit into the editors: at the help window's own size none of those cells,
+// nor a column heading, breaks across lines.
+TEST_F(HelpWindowTest, ExamplesPageKeepsEveryFieldOnOneLine) {
+    // "000010", "3FCH", "004H–005H", "08 0A"
+    const QRegularExpression value(QStringLiteral("^[0-9A-F]+H?([ \u2013][0-9A-F]+H?)*$"));
+    for (int language : {0, 1}) {
+        machine().Sprache = language;
+        ShowHelpTopic(kHelpExamplesPage);
+        HelpWindow* window = HelpWindow::openWindow(language);
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        QTextDocument* document = window->browser()->document();
+        int checked = 0;
+        for (QTextFrame* frame : document->rootFrame()->childFrames()) {
+            auto* table = qobject_cast<QTextTable*>(frame);
+            if (table == nullptr) continue;
+            for (int row = 0; row < table->rows(); ++row) {
+                for (int column = 0; column < table->columns(); ++column) {
+                    const QTextTableCell cell = table->cellAt(row, column);
+                    QTextCursor cursor = cell.firstCursorPosition();
+                    cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+                    const QString text = cursor.selectedText().trimmed();
+                    if (row > 0 && !value.match(text).hasMatch()) continue;
+                    ++checked;
+                    for (QTextBlock block = document->findBlock(cell.firstPosition());
+                         block.isValid() && block.position() <= cell.lastPosition(); block = block.next()) {
+                        document->documentLayout()->blockBoundingRect(block);  // lays the block out
+                        EXPECT_EQ(block.layout()->lineCount(), 1) << language << ": \"" << text.toStdString() << '"';
+                    }
+                }
+            }
+        }
+        EXPECT_GT(checked, 500) << language;
     }
 }
 

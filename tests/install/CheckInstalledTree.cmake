@@ -25,12 +25,34 @@ if(NOT IS_DIRECTORY "${PREFIX}/${CMAKE_INSTALL_BINDIR}" OR IS_DIRECTORY "${PREFI
   message(FATAL_ERROR "the program is not a file")
 endif()
 
-# The desktop entry starts the installed program and names the installed icon.
-file(READ "${PREFIX}/${CMAKE_INSTALL_DATADIR}/applications/tarnwelder.desktop" entry)
-foreach(line "Type=Application" "Exec=tarnwelder" "Icon=tarnwelder")
-  string(FIND "${entry}" "${line}\n" at)
-  if(at LESS 0)
-    message(FATAL_ERROR "desktop entry lacks ${line}")
+# The desktop entry starts the installed program by its full path, so the menu
+# finds it when the prefix's bin/ is not on PATH, and names the installed icon.
+function(expect_entry_lines prefix)
+  file(READ "${prefix}/${CMAKE_INSTALL_DATADIR}/applications/tarnwelder.desktop" entry)
+  foreach(line IN LISTS ARGN)
+    string(FIND "${entry}" "${line}\n" at)
+    if(at LESS 0)
+      message(FATAL_ERROR "desktop entry under ${prefix} lacks ${line}")
+    endif()
+  endforeach()
+endfunction()
+expect_entry_lines("${PREFIX}" "Type=Application" "Exec=${PREFIX}/${CMAKE_INSTALL_BINDIR}/tarnwelder" "Icon=tarnwelder")
+
+# A prefix with a blank and a dollar sign: the path is quoted, the dollar escaped.
+set(odd_prefix "${PREFIX}/my $apps")
+execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${odd_prefix}" RESULT_VARIABLE result OUTPUT_QUIET)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "cmake --install into '${odd_prefix}' failed: ${result}")
+endif()
+expect_entry_lines("${odd_prefix}" "Exec=\"${PREFIX}/my \\\\$apps/${CMAKE_INSTALL_BINDIR}/tarnwelder\"")
+
+# The example works are read-only, so that saving a run example over itself
+# is refused and never replaces the shipped work.
+file(GLOB examples "${PREFIX}/${CMAKE_INSTALL_DATADIR}/tarnwelder/examples/*")
+foreach(example IN LISTS examples)
+  execute_process(COMMAND stat -c %a "${example}" OUTPUT_VARIABLE mode OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(NOT mode STREQUAL "444")
+    message(FATAL_ERROR "${example} has mode ${mode}, not 444")
   endif()
 endforeach()
 
