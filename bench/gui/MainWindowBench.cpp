@@ -5,12 +5,17 @@
 // over the engine's in one binary (both per processor second of the thread). Arguments: program, ROM and RAM editors
 // open and following. A second benchmark runs the RAM program on the port
 // chip's registers with the port chip dialog closed and open (following).
+// A third takes the performance index's simulator figures with the same
+// options beside the free run of the NOP program.
 #include "AllocationCounter.h"
 #include "BenchPrograms.h"
 #include "QuietServices.h"
 
+#include "captions/PerformanceIndexRun.h"
+#include "captions/gui/PerformanceIndexForm.h"
 #include "core/MachineObserver.h"
 #include "core/MachineState.h"
+#include "core/McpsMeasurement.h"
 #include "core/PhaseEngine.h"
 #include "mainwindow/gui/MainWindow.h"
 #include "windowparts/WindowRegistry.h"
@@ -201,6 +206,32 @@ void BM_FreeRunWritingThePortChip(benchmark::State& state) {
     state.SetLabel(dialogOpen ? "port dialog open" : "port dialog closed");
 }
 BENCHMARK(BM_FreeRunWritingThePortChip)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The index's figure for NOP (test 0) or ADD|SUB (test 1), the editors loaded
+// or not, against the free run of the NOP program with the same options:
+// "vsFreeRun" near 1 says the index measures what a run gets.
+void BM_PerformanceIndex(benchmark::State& state) {
+    constexpr int kScale = 1000;  // 10,000 passes
+    const int test = static_cast<int>(state.range(0));
+    const bool editorsOpen = state.range(1) != 0;
+    Program& p = program();
+    p.prepare(bench::kNop, editorsOpen);
+    double figures = 0;
+    double measurements = 0;
+    for (auto _ : state) {
+        figures += hostPerformanceProbes().mcps(test, kScale);
+        ++measurements;
+    }
+    const Program::Run run = p.freeRun();
+    p.closeEditors();
+    const double index = measurements > 0 ? figures / measurements : 0;
+    const double freeRun = run.seconds > 0 ? run.tacts / run.seconds : 0;
+    state.counters["MCPS"] = index;
+    state.counters["freeRunMCPS"] = freeRun;
+    if (freeRun > 0) state.counters["vsFreeRun"] = index / freeRun;
+    state.SetLabel(std::string(mcpsReportLabel(test)) + (editorsOpen ? " editors loaded" : ""));
+}
+BENCHMARK(BM_PerformanceIndex)->Args({0, 0})->Args({0, 1})->Args({1, 0})->Args({1, 1})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -298,6 +298,23 @@ void recolourComingPhase(ElementButton button, const MachineState& m, DisplayMod
     d.setLineColours(colours.colour.data(), static_cast<int>(colours.colour.size()));
 }
 
+Label elementLabel(ElementButton button) {
+    return button == ElementButton::Count ? Label::Count : rowOf(button).label;
+}
+
+void showElementStartValue(ElementButton button, const MachineState& m, DisplayModel& d) {
+    const std::optional<ElementEntry> entry = elementEntry(button, m);
+    if (!entry) return;
+    const ButtonRow& row = rowOf(button);
+    if (row.label == Label::MDR) {
+        d.showValue(Label::MDR);  // the MDR's own text
+        return;
+    }
+    NumberSystemEditor editor;
+    editor.open(entry->start, entry->bits, entry->base);
+    if (const std::optional<NumberEntryResult> start = entryResult(editor)) d.setText(row.label, start->text + row.suffix);
+}
+
 bool clickElementButton(ElementButton button, MachineState& m, DisplayModel& d) {
     const std::optional<ElementEntry> entry = elementEntry(button, m);
     std::optional<NumberEntryResult> result;

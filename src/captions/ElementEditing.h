@@ -87,4 +87,11 @@ void recolourComingPhase(ElementButton button, const MachineState& m, DisplayMod
 // answer; true when a value was entered.
 bool clickElementButton(ElementButton button, MachineState& m, DisplayModel& d);
 
+// The label a button writes.
+Label elementLabel(ElementButton button);
+// Writes the button's label from the state as OK on the unchanged start value
+// would; the state stays as it is (a Cancel where a language switch's caption
+// had taken the value's place).
+void showElementStartValue(ElementButton button, const MachineState& m, DisplayModel& d);
+
 }  // namespace tw

@@ -191,19 +191,10 @@ void DisplayModel::setControls(const ControlStates& controls) {
     controlsRevision_ = ++generation_;
 }
 
-void DisplayModel::touchAll() {
-    const std::uint64_t g = ++generation_;
-    revisions_.fill(g);
-    linesRevision_ = g;
-    busRevision_ = g;
-    controlsRevision_ = g;
-}
-
 void DisplayModel::restoreFrom(const DisplayModel& saved) {
     const std::uint64_t g = generation_ > saved.generation_ ? generation_ : saved.generation_;
     *this = saved;
     generation_ = g;
-    touchAll();
 }
 
 DisplayModel& displayModel() {

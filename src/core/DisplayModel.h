@@ -217,10 +217,11 @@ public:
 
     // Bumped by every change; 0 only for a model nothing was written to.
     std::uint64_t generation() const { return generation_; }
-    // Marks everything as changed (after the state was replaced wholesale).
-    void touchAll();
-    // Takes over everything `saved` shows, marked as changed; the generation
-    // keeps counting up, so a window that rendered in between repaints.
+    // Takes over everything `saved` shows with the revisions it had there:
+    // a window that rendered in between sees a revision other than its own
+    // and repaints, one that did not has nothing to do, and a label never
+    // written stays so (its design text shows). The generation keeps counting
+    // up, so later changes get revisions no window has seen.
     void restoreFrom(const DisplayModel& saved);
 
 private:

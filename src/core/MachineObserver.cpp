@@ -64,10 +64,21 @@ bool hasObservers() { return table().used > 0; }
 
 namespace {
 bool running = false;
-}
+int deferDepth = 0;
+}  // namespace
 
 void setRunInProgress(bool on) { running = on; }
 bool runInProgress() { return running; }
+
+void beginDeferredFollowing() {
+    if (deferDepth++ == 0) running = true;
+}
+
+void endDeferredFollowing(CatchUp when) {
+    if (deferDepth == 0 || --deferDepth != 0) return;
+    running = false;
+    notifyCatchUp(when);
+}
 
 void notifyCatchUp(CatchUp when) {
     raise([when](MachineObserver& o) { o.catchUp(when); });

@@ -78,9 +78,17 @@ int observerCount();
 // True when any slot may hold an observer (the memory paths' cheap test).
 bool hasObservers();
 
-// True while a run loop of the run controller is on the call stack.
+// True while a run loop of the run controller or a measurement of the
+// simulator steps the machine: the windows that follow it only note.
 void setRunInProgress(bool running);
 bool runInProgress();
+
+// How a run loop and a measurement start and end that state; they may nest
+// (a measurement started from inside a run's yield). Only the outermost end
+// clears it and then raises catchUp(when): RunEnded after a run, RunAbandoned
+// where what the windows noted is void (the machine was put back).
+void beginDeferredFollowing();
+void endDeferredFollowing(CatchUp when);
 
 // Raising events (used by the core's memory paths).
 void notifySegmentFetched(int segment);

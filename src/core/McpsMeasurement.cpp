@@ -2,6 +2,7 @@
 
 #include "core/Clock.h"
 #include "core/DisplayModel.h"
+#include "core/MachineObserver.h"
 #include "core/MachineState.h"
 #include "core/PeripheryHooks.h"
 #include "core/PhaseEngine.h"
@@ -131,6 +132,9 @@ float GetMCPS(int art, int scal, PhaseEngine& engine, const std::function<void()
     const std::int64_t passes64 = scal > 0 ? static_cast<std::int64_t>(scal) * 1000 / 100 : 0;
     const std::int32_t passes = passes64 > INT32_MAX ? INT32_MAX : static_cast<std::int32_t>(passes64);
 
+    // The editors that follow the phases note them as they do in a run; the
+    // notes are void once the machine is put back.
+    beginDeferredFollowing();
     Clock& clock = engine.clock();
     const double t0 = clock.monotonicSeconds();
     for (std::int32_t pass = 0; pass < passes; ++pass) {
@@ -149,6 +153,7 @@ float GetMCPS(int art, int scal, PhaseEngine& engine, const std::function<void()
     restoreMachine(*saved);
     engine.display().restoreFrom(*savedDisplay);
     engine.periphery().restoreChipState();
+    endDeferredFollowing(CatchUp::RunAbandoned);
 
     const double seconds = t1 - t0;
     if (!(seconds > 0)) return 0.0f;

@@ -72,16 +72,15 @@ bool RunController::yieldToUi() {
 }
 
 void RunController::enterRunLoop() {
-    if (runDepth_++ == 0) setRunInProgress(true);
+    if (runDepth_++ == 0) beginDeferredFollowing();
 }
 
 void RunController::leaveRunLoop() {
     if (--runDepth_ != 0) return;
     const bool abandoned = abortRequested_;
     abortRequested_ = false;
-    setRunInProgress(false);
     // The windows are closed or reloaded from other data: what they noted is void.
-    notifyCatchUp(abandoned ? CatchUp::RunAbandoned : CatchUp::RunEnded);
+    endDeferredFollowing(abandoned ? CatchUp::RunAbandoned : CatchUp::RunEnded);
 }
 
 void RunController::enableOtherClockButtons(ClockGroup group, bool enabled) {

@@ -5,6 +5,12 @@
 // arrives. A run repaints at most at the screen's rate. With internal
 // activities shown or a step delay above 0 every yield runs the event loop,
 // and with a step delay every one repaints (the tacts are slow then anyway).
+//
+// Reading the clock costs as much as a cheap tact, so a fast run looks at it
+// only every few yields: the stride doubles while readings come less than a
+// quarter of the event loop's interval apart and shrinks at once when they
+// come further apart, so the event loop still runs within about that
+// interval whatever a tact costs.
 namespace tw {
 
 class Clock;
@@ -13,6 +19,8 @@ class YieldPacing {
 public:
     static constexpr double kEventLoopInterval = 0.001;   // seconds
     static constexpr double kRepaintInterval = 1.0 / 60;  // seconds
+    static constexpr double kReadingInterval = kEventLoopInterval / 4;
+    static constexpr int kMaxStride = 64;  // yields between two clock readings at most
 
     explicit YieldPacing(Clock& clock) : clock_(&clock) {}
 
@@ -24,9 +32,15 @@ public:
     Work onYield(bool internalActivities, int stepDelay);
 
 private:
+    // The stride for the next readings, from the time the last `stride_` yields took.
+    void adaptStride(double sinceLastReading);
+
     Clock* clock_;
     double lastEventLoop_ = -1e300;
     double lastRepaint_ = -1e300;
+    double lastReading_ = -1e300;
+    int stride_ = 1;
+    int untilReading_ = 0;  // yields left before the clock is read again
 };
 
 }  // namespace tw

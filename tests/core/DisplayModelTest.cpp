@@ -94,9 +94,33 @@ TEST(DisplayModelTest, LineColoursKeepMarkedLinesAndRestoringCountsOn) {
     d.setText(Label::MC, "11");
     const std::uint64_t seen = d.generation();
     d.restoreFrom(saved);
-    EXPECT_GT(d.generation(), seen);
-    EXPECT_GT(d.revision(Label::MC), seen);
+    EXPECT_GE(d.generation(), seen);
+    EXPECT_NE(d.revision(Label::MC), seen) << "a window that showed the text in between repaints";
     EXPECT_EQ(d.text(Label::MC), "");
+    d.setText(Label::MC, "01");
+    EXPECT_GT(d.revision(Label::MC), seen) << "a later change is new to every window";
+}
+
+// A restore is what was saved, revisions included: a window that did not
+// render in between has nothing to repaint, and a label never written still
+// shows its design text.
+TEST(DisplayModelTest, RestoringGivesBackTheSavedRevisions) {
+    DisplayModel d;
+    d.setText(Label::X_Register, "00000001H");
+    const std::uint32_t colours[2] = {4, 5};
+    d.setLineColours(colours, 2);
+    const DisplayModel saved = d;
+    d.setText(Label::X_Register, "00000002H");
+    d.setText(Label::Dreiphasentakt, "x");
+    const std::uint32_t others[2] = {6, 7};
+    d.setLineColours(others, 2);
+    d.restoreFrom(saved);
+    EXPECT_EQ(d.text(Label::X_Register), "00000001H");
+    EXPECT_EQ(d.revision(Label::X_Register), saved.revision(Label::X_Register));
+    EXPECT_EQ(d.revision(Label::Dreiphasentakt), 0u);
+    EXPECT_EQ(d.revision(Label::Y_Register), 0u);
+    EXPECT_EQ(d.linesRevision(), saved.linesRevision());
+    EXPECT_EQ(d.lineColours()[1], 5u);
 }
 
 }  // namespace

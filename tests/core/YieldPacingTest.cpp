@@ -37,5 +37,55 @@ TEST(YieldPacing, RunsTheEventLoopEveryMillisecondAndRepaintsAtTheScreensRate) {
     }
 }
 
+// Yields `count` tacts of `tact` seconds each; the longest stretch of clock
+// time without a run of the event loop and the event loops run.
+struct Stretch {
+    double longestWithoutEventLoop = 0;
+    int eventLoops = 0;
+};
+Stretch yieldTacts(YieldPacing& pacing, ManualClock& clock, int count, double tact, bool internalActivities = false) {
+    Stretch s;
+    double sinceEventLoop = 0;
+    for (int i = 0; i < count; ++i) {
+        clock.advance(tact);
+        sinceEventLoop += tact;
+        if (pacing.onYield(internalActivities, 0).runEventLoop) {
+            ++s.eventLoops;
+            if (sinceEventLoop > s.longestWithoutEventLoop) s.longestWithoutEventLoop = sinceEventLoop;
+            sinceEventLoop = 0;
+        }
+    }
+    if (sinceEventLoop > s.longestWithoutEventLoop) s.longestWithoutEventLoop = sinceEventLoop;
+    return s;
+}
+
+TEST(YieldPacing, AFastRunReadsTheClockOnlyEveryFewTactsAndStillRunsTheEventLoopInTime) {
+    ManualClock clock(100.0);
+    YieldPacing pacing(clock);
+    constexpr double kLate = YieldPacing::kEventLoopInterval + YieldPacing::kReadingInterval;
+
+    // Cheap tacts of 0.1 microseconds: 10 ms of them.
+    Stretch fast = yieldTacts(pacing, clock, 100000, 1e-7);
+    EXPECT_LT(clock.readings(), 100000 / YieldPacing::kMaxStride + 20);
+    EXPECT_LE(fast.longestWithoutEventLoop, kLate);
+    EXPECT_GE(fast.eventLoops, 8);
+
+    // Tacts that cost 0.1 ms: after the first slow reading the stride fits them.
+    const long before = clock.readings();
+    yieldTacts(pacing, clock, YieldPacing::kMaxStride, 1e-4);
+    const Stretch slow = yieldTacts(pacing, clock, 200, 1e-4);
+    EXPECT_LE(slow.longestWithoutEventLoop, kLate + 1e-4);
+    EXPECT_GT(clock.readings() - before, 200 / 3);
+
+    // Back to cheap tacts with internal activities shown: every yield runs the event loop.
+    const Stretch shown = yieldTacts(pacing, clock, 50, 1e-7, true);
+    EXPECT_EQ(shown.eventLoops, 50);
+    // And a fast run after it starts from reading every yield again.
+    const long atSwitch = clock.readings();
+    clock.advance(YieldPacing::kEventLoopInterval);
+    EXPECT_TRUE(pacing.onYield(false, 0).runEventLoop);
+    EXPECT_EQ(clock.readings(), atSwitch + 1);
+}
+
 }  // namespace
 }  // namespace tw

@@ -6,6 +6,7 @@
 #include "windowparts/WindowRegistry.h"
 #include "workfiles/WorkFileUi.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -99,6 +100,51 @@ TEST_F(ElementEditButtonsTest, TheByteFormatButtonShowsTheRefittedMdr) {
     EXPECT_EQ(label("ByteAnzahl"), " 4 Byte");
     EXPECT_EQ(label("IOModus"), "11");
     EXPECT_EQ(machine().MDRWert, 120);
+}
+
+
+// A language switch puts the register names and captions where the values
+// were; Cancel on an edit button shows the start value again, as OK would,
+// and changes nothing in the state.
+TEST_F(ElementEditButtonsTest, CancelAfterALanguageSwitchShowsTheStartValue) {
+    struct Case {
+        const char* button;
+        const char* label;
+        const char* entered;  // with OK before the switch
+    };
+    const Case cases[] = {
+        {"Button_Register(1)", "Allzweckregister(1)", "00001234"},
+        {"Button_MAR", "MAR", "02AB"},
+        {"Button_MCROM_MCAR", "MCAR_Speicher", "1C5"},
+        {"Button_MDR", "MDR", "5A"},
+        {"ALU_FC_Button", "ALU_FC", "0000110"},
+    };
+    for (const int language : {1, 0}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.label) + " language " + std::to_string(language));
+            edit(c.button, c.entered);
+            const QString value = label(c.label);
+            const auto before = std::make_unique<MachineState>(machine());
+            window->clickLanguage(language);
+            ASSERT_NE(label(c.label), value) << "the switch shows a caption";
+            EXPECT_EQ(edit(c.button, "1", false), 1);
+            EXPECT_EQ(label(c.label), value);
+            EXPECT_EQ(machine().AllzweckRegister, before->AllzweckRegister);
+            EXPECT_EQ(machine().MARWert, before->MARWert);
+            EXPECT_EQ(machine().MCARWert, before->MCARWert);
+            EXPECT_EQ(machine().MDRWert, before->MDRWert);
+            EXPECT_EQ(machine().AktMikrocode, before->AktMikrocode);
+        }
+    }
+
+    // With internal activities hidden the captions are what the labels show: Cancel keeps them.
+    QAction* shown = window->action("InternalActiveMenue");
+    shown->setChecked(false);
+    window->clickOption("InternalActiveMenue");
+    window->clickLanguage(1);
+    const QString caption = label("Allzweckregister(1)");
+    edit("Button_Register(1)", "1", false);
+    EXPECT_EQ(label("Allzweckregister(1)"), caption);
 }
 
 }  // namespace

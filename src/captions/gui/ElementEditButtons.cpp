@@ -17,7 +17,11 @@ void connectElementEditButtons(DiagramControls& window) {
         auto* b = qobject_cast<QPushButton*>(window.control(QString::fromStdString(elementButtonName(button))));
         if (b == nullptr) continue;
         QObject::connect(b, &QPushButton::clicked, &window.controlsOwner(), [&window, button] {
-            clickElementButton(button, machine(), displayModel());
+            MachineState& m = machine();
+            DisplayModel& d = displayModel();
+            const bool entered = clickElementButton(button, m, d);
+            // Cancel shows the start value where a language switch had put a caption.
+            if (!entered && window.showsSwitchCaption(elementLabel(button))) showElementStartValue(button, m, d);
             window.render();
         });
     }

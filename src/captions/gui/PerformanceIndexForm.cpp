@@ -8,6 +8,7 @@
 #include "core/MachineState.h"
 #include "core/McpsMeasurement.h"
 #include "core/PhaseEngine.h"
+#include "core/YieldPacing.h"
 #include "core/gui/HelpWindow.h"
 #include "core/gui/QtText.h"
 #include "core/gui/WindowHelpers.h"
@@ -50,8 +51,14 @@ public:
     float hostMips(int kind, int scale) override { return HostMIPS(kind, scale); }
     float hostMflops(int kind, int scale) override { return HostMFLOPS(kind, scale); }
     float mcps(int test, int scale) override {
-        // With the user's options, step delay and displays: the figures are those a run gets.
-        return GetMCPS(test, scale, engine(), [] { QCoreApplication::processEvents(); }, McpsOptions::Current);
+        // With the user's options, step delay and displays, and yielding as a
+        // run yields: the figures are those a run gets.
+        YieldPacing pacing(systemClock());
+        const MachineState& m = machine();
+        const auto yield = [&] {
+            if (pacing.onYield(m.InterneAktivitaeten == 1, m.StepDelay).runEventLoop) QCoreApplication::processEvents();
+        };
+        return GetMCPS(test, scale, engine(), yield, McpsOptions::Current);
     }
     std::string processorInfo() override { return GetProcessorInfo(); }
     double monotonicSeconds() override { return systemClock().monotonicSeconds(); }

@@ -180,6 +180,7 @@ void MainWindow::setControlText(const QString& name, const QString& text) {
 void MainWindow::setLabelOverride(Label label, std::string text) {
     Override& o = overrides_[static_cast<std::size_t>(label)];
     o.active = true;
+    o.fromSwitch = false;
     o.text = std::move(text);
     // The shown value is gone from the label: the next display of it, even of
     // the same text, has to count as a change and replace the placeholder.
@@ -189,6 +190,12 @@ void MainWindow::setLabelOverride(Label label, std::string text) {
     if (label != Label::MCDR_Speicher) d.setText(label, "");
     o.revision = d.revision(label);
     shownLabelRevision_[static_cast<std::size_t>(label)] = ~0ull;  // render it
+}
+
+bool MainWindow::showsSwitchCaption(Label label) const {
+    if (static_cast<int>(label) >= kLabelCount) return false;
+    const Override& o = overrides_[static_cast<std::size_t>(label)];
+    return o.active && o.fromSwitch && displayModel().revision(label) == o.revision;
 }
 
 void MainWindow::dropLabelOverride(Label label) {
@@ -275,6 +282,10 @@ void MainWindow::clickLanguage(int sprache) {
     // The placeholders the mode entry shows at a start in this language: a
     // switch and a start show the same captions.
     Init_Beschriftung();
+    // Unless internal activities are hidden, the captions over values are the
+    // switch's, not a view the user chose: an edit's Cancel shows the value again.
+    if (m.InterneAktivitaeten == 1)
+        for (Override& o : overrides_) o.fromSwitch = o.active;
     run_->showCaptions();
     // The caption operations of these windows load them hidden; showing them
     // is no change of the work.

@@ -77,6 +77,7 @@ public:
     // Brings what is shown up to the display model and the diagram model.
     void render() override;
     QWidget& controlsOwner() override { return *this; }
+    bool showsSwitchCaption(Label label) const override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -89,6 +90,7 @@ private:
         bool active = false;
         std::string text;
         std::uint64_t revision = 0;
+        bool fromSwitch = false;  // put there by a language switch with internal activities shown
     };
 
     void yieldDuringRun();

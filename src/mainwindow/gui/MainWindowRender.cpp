@@ -18,7 +18,8 @@ using namespace mainwindow_detail;
 // revisions and touches only what changed, and Qt coalesces the repaints.
 void MainWindow::render() {
     // The windows that follow a tracked run move their selection here, once.
-    if (runInProgress()) notifyCatchUp(CatchUp::AtRepaint);
+    // A measurement's notes are void (it puts the machine back): not shown.
+    if (run_->insideRunLoop()) notifyCatchUp(CatchUp::AtRepaint);
     renderDiagram();
     renderControls();
     renderLabels();
@@ -60,14 +61,16 @@ void MainWindow::renderLabels() {
     for (int i = 0; i < kLabelCount; ++i) {
         const auto label = static_cast<Label>(i);
         const std::uint64_t rev = d.revision(label);
-        Override& o = overrides_[static_cast<std::size_t>(i)];
-        if (o.active && rev != o.revision) o.active = false;  // a newer value replaces the placeholder
-        const std::uint64_t shown = o.active ? (rev ^ 0x8000000000000000ull) : rev;
+        const Override& o = overrides_[static_cast<std::size_t>(i)];
+        // A newer value replaces the placeholder; a model restored to the
+        // revision the placeholder covered (after a measurement) shows it again.
+        const bool placeholder = o.active && rev == o.revision;
+        const std::uint64_t shown = placeholder ? (rev ^ 0x8000000000000000ull) : rev;
         if (shownLabelRevision_[static_cast<std::size_t>(i)] == shown) continue;
         shownLabelRevision_[static_cast<std::size_t>(i)] = shown;
         QWidget* w = labelWidgets_[static_cast<std::size_t>(i)];
         if (w == nullptr) continue;
-        if (o.active) {
+        if (placeholder) {
             setWidgetText(w, qs(o.text));
         } else if (rev != 0) {
             const std::string& text = d.text(label);
