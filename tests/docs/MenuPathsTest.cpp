@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -48,11 +48,48 @@ std::string decoded(std::string html) {
     return html;
 }
 
-std::string collapsedBlanks(const std::string& text) { return std::regex_replace(text, std::regex("\\s+"), " "); }
+std::string collapsedBlanks(const std::string& text) {
+    std::string collapsed;
+    for (char c : text) {
+        const bool blank = std::isspace(static_cast<unsigned char>(c)) != 0;
+        if (!blank) collapsed += c;
+        else if (collapsed.empty() || collapsed.back() != ' ') collapsed += ' ';
+    }
+    return collapsed;
+}
 
-std::vector<std::string> matches(const std::string& text, const std::regex& pattern) {
+std::string trimmed(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// What stands between `open` and the first `close` after it, where that holds
+// none of `forbidden` and has `marker` with text on both sides of it.
+struct Span {
+    std::string_view open;
+    std::string_view close;
+    std::string_view forbidden;
+    std::string_view marker;
+};
+
+std::vector<std::string> spans(const std::string& text, const Span& span) {
     std::vector<std::string> found;
-    for (std::sregex_iterator it(text.begin(), text.end(), pattern), end; it != end; ++it) found.push_back((*it)[1].str());
+    std::size_t from = 0;
+    for (std::size_t at; (at = text.find(span.open, from)) != std::string::npos;) {
+        const std::size_t begin = at + span.open.size();
+        const std::size_t end = text.find(span.close, begin);
+        if (end == std::string::npos) break;
+        const std::string inside = text.substr(begin, end - begin);
+        const std::size_t marker = inside.find(span.marker);
+        const bool clean = inside.find_first_of(span.forbidden) == std::string::npos;
+        if (clean && marker != std::string::npos && marker > 0 && marker + span.marker.size() < inside.size()) {
+            found.push_back(inside);
+            from = end + span.close.size();
+        } else {
+            from = at + 1;
+        }
+    }
     return found;
 }
 
@@ -66,7 +103,7 @@ void expectRealCaptions(const std::string& path, const std::string& where) {
     bool inGerman = true;
     bool inEnglish = true;
     for (std::string& step : steps) {
-        step = std::regex_replace(step, std::regex("^ +| +$"), "");
+        step = trimmed(step);
         inGerman = inGerman && german.contains(step);
         inEnglish = inEnglish && english.contains(step);
     }
@@ -78,8 +115,9 @@ TEST(MenuPaths, TheReadmeAndTheHelpPagesUseTheMenusOwnCaptions) {
 
     const std::string readme = collapsedBlanks(fileText(source / "README.md"));
     std::vector<std::string> paths;
-    for (const char* pattern : {R"(\*\*([^*]+? > [^*]+?)\*\*)", R"(\(([^()*]+? > [^()*]+?)\))", R"(\*\*, ([^()*,]+? > [^()*,]+?)\))"})
-        for (const std::string& path : matches(readme, std::regex(pattern))) paths.push_back(path);
+    // **Datei > Öffnen ...**, (File > Open ...) and **...**, File > Open ...)
+    for (const Span& span : {Span{"**", "**", "*", " > "}, Span{"(", ")", "()*", " > "}, Span{"**, ", ")", "()*,", " > "}})
+        for (const std::string& path : spans(readme, span)) paths.push_back(path);
     EXPECT_GE(paths.size(), 20u);
     for (const std::string& path : paths) expectRealCaptions(path, "README.md");
 
@@ -87,8 +125,8 @@ TEST(MenuPaths, TheReadmeAndTheHelpPagesUseTheMenusOwnCaptions) {
     for (const char* language : {"de", "en"}) {
         for (const auto& page : std::filesystem::directory_iterator(source / "resources/help" / language)) {
             const std::string html = collapsedBlanks(fileText(page.path()));
-            for (const char* pattern : {R"(<b>([^<]*?&gt;[^<]*?)</b>)", R"(\(([^()<]*?&gt;[^()<]*?)\))"}) {
-                for (const std::string& path : matches(html, std::regex(pattern))) {
+            for (const Span& span : {Span{"<b>", "</b>", "<", "&gt;"}, Span{"(", ")", "()<", "&gt;"}}) {
+                for (const std::string& path : spans(html, span)) {
                     expectRealCaptions(decoded(path), page.path().filename().string() + " (" + language + ")");
                     ++pagePaths;
                 }
