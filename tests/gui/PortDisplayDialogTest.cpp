@@ -250,7 +250,8 @@ TEST_F(PortDialogFollowTest, ShowsWhatARunningMicroprogramWrites) {
     QTimer::singleShot(300, window.get(), [this] { click("FreeRun"); });
     click("FreeRun");  // returns when the run has ended
     ASSERT_EQ(machine().FreeRunAktiv, 0);
-    EXPECT_GT(peek(0x63), 0);
+    // The run counted: some byte of 60H..63H is set (63H alone is 0 once in 256 runs).
+    EXPECT_NE(peek(0x60) | peek(0x61) | peek(0x62) | peek(0x63), 0);
     EXPECT_GE(shownDuringTheRun, 2);
     QTest::qWait(3 * PortDialogWindow::kFollowIntervalMs);
     EXPECT_EQ(low->text().toInt(nullptr, 16), peek(0x63));
