@@ -223,15 +223,19 @@ std::string_view menuDesignCaption(std::string_view item) {
     return {};
 }
 
+std::string withoutAccessKeys(std::string_view caption) {
+    std::string text;
+    for (const char c : caption)
+        if (c != '&') text += c;
+    return text;
+}
+
 std::string menuCaptionInText(std::string_view item, int sprache) {
     for (const CaptionEntry& entry : kMenu) {
         if (entry.control != item) continue;
         std::string_view caption = sprache == 0 ? entry.german : entry.english;
         if (caption.ends_with(" ...")) caption.remove_suffix(4);
-        std::string text;
-        for (const char c : caption)
-            if (c != '&') text += c;
-        return text;
+        return withoutAccessKeys(caption);
     }
     return {};
 }

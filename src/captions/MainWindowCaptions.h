@@ -25,6 +25,8 @@ std::span<const CaptionEntry> menuCaptions();
 // The caption a menu item carries when the window is created (mostly the
 // German one); "" for an unknown item.
 std::string_view menuDesignCaption(std::string_view item);
+// A caption as it is shown: without the "&" that marks its access key.
+std::string withoutAccessKeys(std::string_view caption);
 // A menu item's caption as a message names it: no "&" marks, no closing " ...";
 // German for language 0, English for every other value, "" for an unknown item.
 std::string menuCaptionInText(std::string_view item, int sprache);

@@ -282,13 +282,19 @@ bool restoreOldFile(Replacement& r) {
     return true;
 }
 
-bool commit(Replacement& r, int& cause) {
+// The temporary file renamed over its target; on failure it is removed.
+bool renameIntoPlace(Replacement& r, int& cause) {
     if (::rename(r.temp.c_str(), r.target.c_str()) != 0) {
         cause = errno;
         discard(r);
         return false;
     }
     r.temp.clear();
+    return true;
+}
+
+bool commit(Replacement& r, int& cause) {
+    if (!renameIntoPlace(r, cause)) return false;
     syncFolder(r.folder);
     return true;
 }
@@ -348,17 +354,12 @@ WriteReport writeFilesTogether(const FileWrite& first, const FileWrite& second) 
     // The two renames follow each other directly: everything slow (writing,
     // syncing the files, freeing the old ones, syncing the folder) lies before
     // or after them, so a crash hardly ever falls between them.
-    if (::rename(a.temp.c_str(), a.target.c_str()) != 0) {
-        cause = errno;
-        discard(a);
+    if (!renameIntoPlace(a, cause)) {
         discard(b);
         report.error = file_messages::pairNotWritten(first.path, second.path, cause);
         return report;
     }
-    a.temp.clear();
-    if (::rename(b.temp.c_str(), b.target.c_str()) != 0) {
-        cause = errno;
-        discard(b);
+    if (!renameIntoPlace(b, cause)) {
         const bool restored = restoreOldFile(a);
         dropKeptLink(a);
         syncFolder(a.folder);
@@ -366,7 +367,6 @@ WriteReport writeFilesTogether(const FileWrite& first, const FileWrite& second) 
                                 : file_messages::pairHalfWritten(first.path, second.path, cause);
         return report;
     }
-    b.temp.clear();
     dropKeptLink(a);
     dropKeptLink(b);
     syncFolder(a.folder);

@@ -22,18 +22,11 @@ std::string fileText(const std::filesystem::path& path) {
     return text.str();
 }
 
-std::string withoutAmpersands(std::string_view caption) {
-    std::string shown;
-    for (char c : caption)
-        if (c != '&') shown += c;
-    return shown;
-}
-
 // The captions of one language's menu items, as the menus show them.
 std::set<std::string> shownCaptions(bool german) {
     std::set<std::string> captions;
-    for (const CaptionEntry& entry : menuCaptions()) captions.insert(withoutAmpersands(german ? entry.german : entry.english));
-    captions.insert(withoutAmpersands(menuDesignCaption("Hilfefenster")));  // "?" in both languages
+    for (const CaptionEntry& entry : menuCaptions()) captions.insert(withoutAccessKeys(german ? entry.german : entry.english));
+    captions.insert(withoutAccessKeys(menuDesignCaption("Hilfefenster")));  // "?" in both languages
     return captions;
 }
 

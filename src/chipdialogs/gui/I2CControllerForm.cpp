@@ -123,9 +123,7 @@ void I2CControllerForm::connectControls() {
     connect(commands_, &QComboBox::activated, this, [this](int entry) {
         writeI2cCommand(entry);
         // The transfer's size decides the register it starts at.
-        const RegisterSnapshot registers = RegisterSnapshot::ofMachine();
-        const IoPortMap& p = ioPortMap();
-        select(registers_, i2cRegisterEntryShown(registers[p.I2CRegAdrPort], registers[p.I2CCmdPort]));
+        showSelections(RegisterSnapshot::ofMachine());
         Refresh_I2CControllerStatus();
     });
     connect(registers_, &QComboBox::activated, this, [this](int entry) {
